@@ -1,0 +1,32 @@
+// Calculation locations: the shared Observer, the table of places, and the
+// rules that choose one by year and month.
+#pragma once
+
+#include <cstdint>
+
+struct Observer {
+    double longitude;             // degrees, east positive
+    double latitude;              // geodetic latitude, degrees, north positive
+    double geocentric_latitude;   // degrees
+    double geocentric_distance;   // Earth equatorial radii
+    double height;                // metres above the ellipsoid
+    double temperature;           // degrees Celsius
+    double pressure;              // millibars
+    const char* place_name;
+};
+
+constexpr double kEarthInverseFlattening = 298.257222;
+constexpr double kEarthEquatorialRadiusM = 6378137.0;
+
+extern Observer observer;
+extern int16_t calculation_location_index;
+
+// Loads table entry index (longitude, latitude read only for index 2, the
+// user's place) into observer with its geocentric latitude and distance.
+int setCalculationLocation(int16_t index, double longitude = 0.0, double latitude = 0.0);
+
+// The month-loop rules: may set calculation_location_index for the civil
+// year being reckoned and the month number m being sought (1 = month I).
+void chooseCalculationLocation(int32_t civil_year, int16_t m);
+
+void resetLocations();

@@ -1,0 +1,94 @@
+// The console layer: the program's only way to the screen, the keyboard and
+// the end of the process. It stands in for the command processor's "cls" and
+// "pause" and for a code page 437 console, and lets tests capture output,
+// feed keyboard input and intercept the end of the program in-process.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+
+// ---- Output ------------------------------------------------------------
+// All program output goes through these (never printf/std::cout directly).
+void conPrintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void conVprintf(const char* fmt, va_list ap);
+void conPuts(const char* text);   // no newline added
+void conPutc(char c);
+void conFlush();
+
+// "cls": on a terminal clears the screen with the ANSI sequence; prints
+// nothing when standard output is not a terminal (or is captured).
+void cls();
+// "pause": prints "Press any key to continue . . . " and a newline; waits for
+// one key press only when standard input is a terminal.
+void pauseConsole();
+
+// Code page 437 glyphs the program draws, by their code.
+enum Glyph : unsigned char {
+    kGlyphDiamond = 4,        // ♦
+    kGlyphUpArrow = 24,       // ↑
+    kGlyphLeftArrow = 27,     // ←
+    kGlyphLeftRightArrow = 29,  // ↔
+    kGlyphUpTriangle = 30,    // ▲
+    kGlyphTilde = 126,        // ~
+    kGlyphMediumShade = 177,  // ▒
+    kGlyphVerticalLine = 179, // │
+    kGlyphDoubleVertHoriz = 215,  // ╫
+    kGlyphFullBlock = 219,    // █
+    kGlyphUpperHalfBlock = 223,   // ▀
+    kGlyphPlusMinus = 241,    // ±
+    kGlyphDegree = 248,       // °
+};
+// Writes one glyph: UTF-8 by default, the raw code page 437 byte in cp437
+// mode. Control codes are never written raw to a UTF-8 console.
+void putGlyph(unsigned char code);
+// The text putGlyph writes for code in the current charset.
+std::string glyphText(unsigned char code);
+
+enum class Charset { Utf8, Cp437 };
+// Charset from HALVENOR_CHARSET ("cp437"), read at start and by resetConsole.
+Charset consoleCharset();
+void setConsoleCharset(Charset charset);
+
+// Legend text: UTF-8 passes through; in cp437 mode every character with a
+// code page 437 glyph becomes that byte and any other becomes '?'.
+void conPutLegendByte(unsigned char byte);
+void conEndLegendText();  // flushes an incomplete UTF-8 sequence
+
+// ---- Keyboard input ----------------------------------------------------
+// The formatted reads of the program. Each skips leading white space
+// (blank lines included). What is not converted is left as it was; what
+// remains of the line is read by the next prompt. After a numeric read that
+// converts nothing, the rest of that line is discarded. A number too large
+// for its field is clamped to the field's range. At end of input the
+// program ends: a newline and status 0.
+bool readInt16(int16_t* value);       // "%d" into a 16-bit field
+bool readInt32(int32_t* value);       // "%d" / "%ld" into a 32-bit field
+bool readDouble(double* value);       // "%lf"
+int readDoubleTriple(double* a, double* b, double* c);  // "%lf,%lf,%lf": count
+// "%s" bounded: at most capacity - 1 bytes are kept, the rest of a longer
+// word is discarded.
+bool readWord(char* buffer, int capacity);
+
+// Every keyboard read counts one prompt answered (the fuzz harness bounds it).
+extern long console_reads;
+
+// ---- Program end -------------------------------------------------------
+// Every end of the program goes through here. The default handler flushes
+// and exits the process; tests install one that unwinds to the harness.
+[[noreturn]] void programEnd(int status);
+using ProgramEndHandler = void (*)(int status);
+void setProgramEndHandler(ProgramEndHandler handler);  // nullptr = default
+
+// ---- Test seams --------------------------------------------------------
+// Capture output in memory instead of standard output.
+void consoleCaptureBegin();
+std::string consoleCaptureTake();  // returns and clears what was captured
+void consoleCaptureEnd();
+// Feed keyboard input from a string instead of standard input (end of the
+// string is end of input).
+void consoleFeedInput(const std::string& input);
+void consoleUseStdin();
+
+// Back to the start state (charset from the environment, stdin, stdout).
+void resetConsole();

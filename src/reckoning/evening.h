@@ -1,0 +1,7 @@
+// Examination of one evening: sunset, moonset, best time, quick tests.
+#pragma once
+
+enum class EveningOutcome { PassedOver, RatedZ, ReadyForAssessment };
+
+// The evening of the civil date of instant e, for month month_counter.
+EveningOutcome examineEvening(double e);

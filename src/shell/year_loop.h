@@ -1,0 +1,14 @@
+// Start-up defaults and the year loop.
+#pragma once
+
+#include <cstdint>
+
+extern int16_t first_run_flag;  // -1 until the first year has been entered
+
+void startUp();
+void runYearLoop();  // never returns; the program ends through programEnd
+
+enum class YearOutcome { Complete, NoMonthFound, Restart };
+// One pass of the year loop up to the assembled year (Complete), a pass
+// left for a new year request (Restart), or 32 evenings without a month.
+YearOutcome reckonYear();

@@ -1,0 +1,90 @@
+// Time slots: the ten records through which every astronomical computation
+// runs, the store selector that routes formatter output into them, and the
+// computation entry computeForSlot.
+#pragma once
+
+#include <cstdint>
+
+// One time slot. Fields in the order of the record; 16-bit and 32-bit
+// integers are signed. RA = right ascension, Dec = declination.
+struct Time2 {
+    int16_t store_code;            // only slot 0's copy is used: the store selector
+    int16_t ut_h, ut_m;            // clock time of the slot's instant (entered scale)
+    double ut_s;
+    int16_t sset_h, sset_m;        // Sun's set time, UT
+    double sset_s;
+    int16_t mset_h, mset_m;        // Moon's set time, UT
+    double mset_s;
+    int16_t best_h, best_m;        // best time of crescent visibility (slot 0)
+    double tbest;                  // best time, decimal hours UT
+    double best_s;
+    int32_t year;                  // civil year, historical numbering (-1 = 1 B.C.)
+    int16_t month;                 // 1..12
+    double day;                    // day of month (0 = last day of previous month)
+    double jd;                     // Julian date of the instant, entered scale
+    int16_t gcra_h, gcra_m;        // apparent geocentric RA
+    double gcra_s;
+    int16_t gcdec_d, gcdec_m;      // apparent geocentric Dec, unsigned parts
+    double gcdec_s;
+    int16_t gcdec_sign;            // +1 or -1
+    double alt;                    // topocentric altitude with refraction, degrees
+    double azm;                    // azimuth, degrees
+    double refraction;             // degrees
+    int16_t tcra_h, tcra_m;        // topocentric RA with refraction
+    double tcra_s;
+    int16_t tcdec_d, tcdec_m;      // topocentric Dec with refraction
+    double tcdec_s;
+    int16_t tcdec_sign;
+    int32_t weekday;               // 0 = Sunday .. 6 = Saturday
+    int16_t tcra_nr_h, tcra_nr_m;  // topocentric RA without refraction
+    double tcra_nr_s;
+    int16_t tcdec_nr_d, tcdec_nr_m;  // topocentric Dec without refraction
+    double tcdec_nr_s;
+    int16_t tcdec_nr_sign;
+    double alt_nr;                 // topocentric altitude without refraction, degrees
+    double azm_nr;                 // azimuth of that branch, degrees
+    int16_t sd_d, sd_m;            // Moon's semidiameter
+    double sd_s;
+    int16_t hp_d, hp_m;            // Moon's horizontal parallax
+    double hp_s;
+    double hp_deg;                 // horizontal parallax, decimal degrees
+    double sun_dist;               // Sun's distance, AU (slot 0)
+    double moon_dist;              // Moon's distance, AU (slot 1)
+    double crescent_w;             // crescent width, arc minutes (slot 1)
+    int16_t transit_h, transit_m;  // approximate meridian transit, UT
+    double transit_s;
+};
+
+constexpr int kTimeSlotCount = 10;
+
+// The body codes of computeForSlot.
+constexpr int16_t kBodySun = 0;
+constexpr int16_t kBodyMoon = 3;
+
+extern Time2 time2[kTimeSlotCount];
+// The process-wide store selector: the first field of slot 0.
+extern int16_t& store_code;
+
+extern int16_t tn;         // current slot index
+extern int16_t body;       // 0 Sun, 3 Moon, other: Earth only
+extern int16_t date_src;   // 0 typed, -1 first run (default year), other: from slot tn
+extern double jd_entry;    // instant being computed, entered scale (UT)
+extern double jd_ut;       // the instant on UT
+extern double jd_tdt;      // the instant on Terrestrial Time
+extern int16_t tod_h, tod_m;  // clock time used for a typed date
+extern double tod_s;
+extern int16_t printing;   // trace switch of the formatters and astronomy routines
+
+// The computation entry: date from the year entry or slot tn, time scales,
+// the Earth, then the Sun (body 0) or the Moon (body 3) into slot tn.
+void computeForSlot(int16_t body, int16_t tn, int16_t dateSource);
+
+// Makes tn the current slot and fills its date, weekday, clock time and jd
+// from a Julian date. An index outside 0..9 ends the program (status 0).
+int16_t storeSlotDate(double jd, int16_t tn);
+
+// The clock time of the current computation as a fraction of a day.
+double timeOfDayFraction();
+
+// Zero slots and computation globals (part of resetState).
+void resetTimeSlots();
