@@ -70,8 +70,11 @@ int readDoubleTriple(double* a, double* b, double* c);  // "%lf,%lf,%lf": count
 // word is discarded.
 bool readWord(char* buffer, int capacity);
 
-// Every keyboard read counts one prompt answered (the fuzz harness bounds it).
+// Every keyboard read counts one prompt answered. When console_read_limit is
+// above 0, a read beyond it is treated as end of input (the fuzz harness
+// bounds a run this way).
 extern long console_reads;
+extern long console_read_limit;
 
 // ---- Program end -------------------------------------------------------
 // Every end of the program goes through here. The default handler flushes

@@ -12,3 +12,5 @@ enum class YearOutcome { Complete, NoMonthFound, Restart };
 // One pass of the year loop up to the assembled year (Complete), a pass
 // left for a new year request (Restart), or 32 evenings without a month.
 YearOutcome reckonYear();
+
+void resetYearLoop();

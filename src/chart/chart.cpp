@@ -1,0 +1,3 @@
+// SKELETON: to be written (menu).
+#include "chart/chart.h"
+void showChart() {}

@@ -1,0 +1,42 @@
+// Lookup of "legend.txt": the current directory, then beside the
+// executable, then the folder above the executable's folder.
+#include "platform/legend_file.h"
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+std::string legend_override;
+std::string executable_dir;
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+}  // namespace
+
+void setExecutablePath(const char* argv0) {
+    char resolved[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
+    if (n > 0) {
+        resolved[n] = '\0';
+        executable_dir = directoryOf(resolved);
+    } else if (argv0 != nullptr) {
+        executable_dir = directoryOf(argv0);
+    }
+}
+
+void setLegendFileOverride(const std::string& path) { legend_override = path; }
+
+FILE* openLegendFile() {
+    if (!legend_override.empty()) return std::fopen(legend_override.c_str(), "r");
+    if (FILE* f = std::fopen("legend.txt", "r")) return f;
+    if (!executable_dir.empty()) {
+        if (FILE* f = std::fopen((executable_dir + "/legend.txt").c_str(), "r")) return f;
+        if (FILE* f = std::fopen((executable_dir + "/../legend.txt").c_str(), "r")) return f;
+    }
+    return nullptr;
+}

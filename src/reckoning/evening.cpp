@@ -1,0 +1,3 @@
+// SKELETON: to be written (reckoning).
+#include "reckoning/evening.h"
+EveningOutcome examineEvening(double) { return EveningOutcome::PassedOver; }

@@ -1,0 +1,4 @@
+// SKELETON: to be written (foundation).
+#include "shell/legend.h"
+void readLegendSection(char, char) {}
+void pauseScreen() {}

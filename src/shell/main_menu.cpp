@@ -1,0 +1,3 @@
+// SKELETON: to be written (menu).
+#include "shell/main_menu.h"
+void runMainMenu() {}
