@@ -1,3 +1,55 @@
-// SKELETON: to be written (chart).
+// Sabbatical and jubilee cycles counted from the year of the world. The
+// jubilee is the fiftieth year of a cycle and also the first of the next.
 #include "chart/cycles.h"
-void printCycleLine(int32_t, int16_t) {}
+
+#include "platform/console.h"
+
+namespace {
+
+constexpr int32_t kSabbaticalYears = 7;
+constexpr int32_t kJubileeYears = 49;
+constexpr int16_t kMonthSevenIndex = 6;
+
+// Position 1..period of a count that starts at 1: a remainder of 0 is the
+// last year of the period.
+int32_t yearInPeriod(int32_t remainder, int32_t period) {
+    return remainder == 0 ? period : remainder;
+}
+
+}  // namespace
+
+int cycleValues(int32_t A, int16_t m, CycleValues* out) {
+    // Trumpets starts the next cycle year; 64-bit so A + 1 cannot overflow.
+    int64_t y = (m < kMonthSevenIndex) ? int64_t{A} : int64_t{A} + 1;
+    out->s = yearInPeriod(static_cast<int32_t>((y - 1) % kSabbaticalYears), kSabbaticalYears);
+    out->j = yearInPeriod(static_cast<int32_t>((y - 1) % kJubileeYears), kJubileeYears);
+    out->n = static_cast<int32_t>((y - 1) / kJubileeYears);
+    return 0;
+}
+
+void printCycleLine(int32_t A, int16_t m) {
+    CycleValues c{};
+    cycleValues(A, m, &c);
+    conPrintf("Sab. Cyc: %d. Jub. Cyc: %d%s", static_cast<int>(c.s), static_cast<int>(c.j),
+              c.j == 1 ? "/50" : "");
+    conPrintf(" Cycle No: %d\n", static_cast<int>(c.n));
+    if (m >= kMonthSevenIndex) return;
+    // Remainders truncate toward zero: for A = 1, (A - 2) leaves -1.
+    int64_t a = A;
+    if ((a - 1) % kSabbaticalYears == 0) {
+        conPuts("              Sabbatical Year in Progress until Trumpets.\n");
+    }
+    if ((a - 2) % kJubileeYears == 0) {
+        conPuts("              Jubilee Year in Progess until Trumpets.\n");
+    }
+}
+
+void printMonthSevenHeading(int32_t A) {
+    int32_t s = yearInPeriod(A % kSabbaticalYears, kSabbaticalYears);
+    int32_t j = yearInPeriod(A % kJubileeYears, kJubileeYears);
+    conPrintf("\n Beginning Year %d of the Sabbatical Cycle, Year %d of the Jubilee Cycle\n",
+              static_cast<int>(s), static_cast<int>(j));
+    if (j == 1 && A != 1) {
+        conPuts(" Jubilee Begins (year 50 of old cycle is same year as 1 of the new cycle)\n\n");
+    }
+}

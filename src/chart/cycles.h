@@ -1,8 +1,25 @@
 // Sabbatical (7-year) and jubilee (49-year) cycles, counted from A.M. 1.
+// A cycle year runs from Trumpets (1 of month VII) to the next Trumpets.
 #pragma once
 
 #include <cstdint>
 
+// Where a month stands in the cycles: sabbatical year s (1..7), jubilee
+// cycle year j (1..49) and cycle number n (0 and up).
+struct CycleValues {
+    int32_t s;
+    int32_t j;
+    int32_t n;
+};
+
+// The cycle values for year of the world A and month index m (0 = month I):
+// months VII and later already count the next cycle year. Returns 0.
+int cycleValues(int32_t A, int16_t m, CycleValues* out);
+
 // Prints the cycle line for year of the world A and month index m
 // (0 = month I), with the in-progress notes in months I-VI.
 void printCycleLine(int32_t A, int16_t m);
+
+// Prints the opening lines of the month VII page: the cycle year that
+// begins at Trumpets and, at a jubilee, the line that says so.
+void printMonthSevenHeading(int32_t A);

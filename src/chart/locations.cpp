@@ -1,7 +1,109 @@
-// SKELETON: to be written (foundation).
+// The calculation locations: the fixed table of places, the month-loop rule
+// that picks one, and loading a place into the shared Observer with its
+// geocentric latitude and distance on the reference ellipsoid.
 #include "chart/locations.h"
-Observer observer;
+
+#include <cmath>
+
+#include "ephemeris/solar/angles.h"
+
+namespace {
+
+constexpr double kStandardTemperatureC = 23.0;
+constexpr double kStandardPressureMbar = 1010.0;
+constexpr double kUserPlaceHeightM = 1000.0;
+
+constexpr int32_t kExodusYear = -1632;        // 1632 B.C.
+constexpr int32_t kFortiethYear = -1592;      // 1592 B.C.
+
+constexpr double dms(double d, double m, double s) { return d + m / 60.0 + s / 3600.0; }
+
+struct Place {
+    const char* name;
+    double longitude;  // degrees east
+    double latitude;   // degrees north, geodetic
+    double height;     // metres
+};
+
+// Indexes 1 and 3..8 (index 2 is the user's place, taken from the caller).
+constexpr Place kJerusalem = {"Jerusalem", dms(35, 10, 0), dms(31, 46, 0), 1000.0};
+constexpr Place kPlaces[9] = {
+    kJerusalem,
+    kJerusalem,
+    kJerusalem,
+    {"Tell ed-Dab'a, Egypt (Goshen)", dms(31, 49, 17), dms(30, 47, 15), 1000.0},
+    {"Near Rephidim", dms(35, 6, 26), dms(28, 40, 41), 615.0},
+    {"N. of Rephidim", dms(35, 14, 22.81), dms(28, 43, 23.08), 1068.0},
+    {"Mt. Nebo, Jordan", dms(35, 43, 31.70), dms(31, 46, 3.63), 691.0},
+    {"Babylon", dms(44, 33, 2.38), dms(32, 28, 5.90), 1068.0},
+    {"Shushan", dms(48, 15, 2.73), dms(32, 11, 30.88), 100.0},
+};
+
+// Geocentric latitude (degrees) and distance (equatorial radii) of the
+// observer's geodetic latitude and height.
+void deriveGeocentric(Observer* o) {
+    double phi = o->latitude * (kPi / 180.0);
+    double cos_phi = std::cos(phi);
+    double sin_phi = std::sin(phi);
+    double f = 1.0 / kEarthInverseFlattening;
+    double k = (1.0 - f) * (1.0 - f);
+    double u = 1.0 / std::sqrt(cos_phi * cos_phi + k * sin_phi * sin_phi);
+    double a = kEarthEquatorialRadiusM * u + o->height;
+    double b = kEarthEquatorialRadiusM * k * u + o->height;
+    double rho = std::sqrt(a * a * cos_phi * cos_phi + b * b * sin_phi * sin_phi);
+    double c = a * cos_phi / rho;
+    if (c > 1.0) c = 1.0;  // rounding at the equator
+    double lat = kDegPerRad * std::acos(c);
+    o->geocentric_latitude = o->latitude < 0.0 ? -lat : lat;
+    o->geocentric_distance = rho / kEarthEquatorialRadiusM;
+}
+
+Observer jerusalemObserver() {
+    Observer o{};
+    o.longitude = kJerusalem.longitude;
+    o.latitude = kJerusalem.latitude;
+    o.height = kJerusalem.height;
+    o.temperature = kStandardTemperatureC;
+    o.pressure = kStandardPressureMbar;
+    o.place_name = kJerusalem.name;
+    deriveGeocentric(&o);
+    return o;
+}
+
+}  // namespace
+
+// The start-up loads Jerusalem before anything reads the observer; the
+// record starts with it loaded so that the name is never a null pointer.
+Observer observer = jerusalemObserver();
 int16_t calculation_location_index = 1;
-int setCalculationLocation(int16_t, double, double) { return 0; }
-void chooseCalculationLocation(int32_t, int16_t) {}
-void resetLocations() {}
+
+int setCalculationLocation(int16_t index, double longitude, double latitude) {
+    if (index == 2) {
+        observer.longitude = longitude;
+        observer.latitude = latitude;
+        observer.height = kUserPlaceHeightM;
+        // the place name is left as it was
+    } else {
+        const Place& p = (index >= 3 && index <= 8) ? kPlaces[index] : kJerusalem;
+        observer.longitude = p.longitude;
+        observer.latitude = p.latitude;
+        observer.height = p.height;
+        observer.place_name = p.name;
+    }
+    observer.temperature = kStandardTemperatureC;
+    observer.pressure = kStandardPressureMbar;
+    deriveGeocentric(&observer);
+    return 0;
+}
+
+void chooseCalculationLocation(int32_t civil_year, int16_t m) {
+    if (civil_year == kExodusYear && m == 1) calculation_location_index = 3;
+    if (civil_year == kExodusYear && m == 2) calculation_location_index = 4;
+    if (civil_year == kExodusYear && m == 3) calculation_location_index = 5;
+    if (civil_year == kFortiethYear && m == 1) calculation_location_index = 6;
+}
+
+void resetLocations() {
+    observer = jerusalemObserver();
+    calculation_location_index = 1;
+}

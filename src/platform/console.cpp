@@ -80,6 +80,7 @@ Charset charset_from_environment() {
 Charset charset = charset_from_environment();
 bool capturing = false;
 std::string captured;
+std::string captured_errors;
 
 bool feeding = false;
 std::string fed_input;
@@ -259,6 +260,29 @@ void conPrintf(const char* fmt, ...) {
     va_end(ap);
 }
 
+void conErrorf(const char* fmt, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    if (n < 0) return;
+    size_t len = static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1;
+    if (capturing) {
+        captured_errors.append(buf, len);
+    } else {
+        conFlush();
+        std::fwrite(buf, 1, len, stderr);
+        std::fflush(stderr);
+    }
+}
+
+std::string consoleErrorTake() {
+    std::string out;
+    out.swap(captured_errors);
+    return out;
+}
+
 void conPuts(const char* text) { writeOut(text, std::strlen(text)); }
 void conPutc(char c) { writeOut(&c, 1); }
 void conFlush() {
@@ -287,6 +311,9 @@ void pauseConsole() {
             unsigned char key = 0;
             ssize_t n;
             do { n = ::read(STDIN_FILENO, &key, 1); } while (n < 0 && errno == EINTR);
+            // The rest of a key that sends several bytes (arrows, function
+            // keys) must not reach the next prompt.
+            tcflush(STDIN_FILENO, TCIFLUSH);
             tcsetattr(STDIN_FILENO, TCSANOW, &saved);
             if (n == 1 && key == 3) {  // Ctrl-C: the terminal is restored first
                 conPutc('\n');
@@ -459,6 +486,7 @@ void resetConsole() {
     charset = charset_from_environment();
     capturing = false;
     captured.clear();
+    captured_errors.clear();
     consoleUseStdin();
     stdin_buffer.clear();
     stdin_pos = 0;

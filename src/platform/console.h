@@ -15,6 +15,10 @@ void conVprintf(const char* fmt, va_list ap);
 void conPuts(const char* text);   // no newline added
 void conPutc(char c);
 void conFlush();
+// A line for standard error (batch diagnostics, the no-month message);
+// captured separately while output is captured.
+void conErrorf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string consoleErrorTake();  // returns and clears captured error text
 
 // "cls": on a terminal clears the screen with the ANSI sequence; prints
 // nothing when standard output is not a terminal (or is captured).

@@ -1,5 +1,128 @@
-// SKELETON: to be written (reckoning).
+// The spring equinox (Tequfah) of a year and the biblical day number of an
+// instant: days run from sunset to sunset.
 #include "reckoning/equinox.h"
-double findSpringEquinox(double, int16_t) { return 0; }
-int32_t dayNumberOfInstant(double) { return 0; }
-void setUpYearEquinoxes() {}
+
+#include <cmath>
+
+#include "chart/locations.h"
+#include "platform/console.h"
+#include "reckoning/slot_compute.h"
+#include "reckoning/state.h"
+#include "reckoning/truncation.h"
+#include "time/time_slots.h"
+
+namespace {
+
+// Days the coarse step moves back per degree of the Sun's right ascension.
+constexpr double kDaysPerDegreeOfRa = 0.9856473353913916;
+// The coarse step repeats while the right ascension exceeds this, degrees.
+constexpr double kCoarseStopRaDeg = 5.0;
+// A bound on the coarse steps; from any start within months of the
+// equinox two or three suffice.
+constexpr int kMaxCoarseSteps = 64;
+// Width of the bisection bracket below the coarse step's instant, days.
+constexpr double kBracketDays = 30.0;
+// The bisection ends when |declination| is below this, degrees ...
+constexpr double kDeclinationTolDeg = 0.000001;
+// ... or after this many halvings (far from J2000 the declination of the
+// instants a slot can hold may never come that close to zero).
+constexpr int kMaxHalvings = 200;
+
+constexpr double kHoursPerDay = 24.0;
+constexpr double kDegPerHour = 15.0;
+// Offset of the local civil date search, days: keeps a midnight instant on
+// its own date.
+constexpr double kLocalDateNudge = 0.001;
+// Between local midnight and noon the day number is trunc(t + this).
+constexpr double kMorningOffset = 0.6;
+
+// Right ascension of slot n in degrees, from its hours, minutes, seconds.
+double slotRightAscensionDeg(int16_t n) {
+    const Time2& s = time2[n];
+    return kDegPerHour * s.gcra_h + kDegPerHour * s.gcra_m / 60.0 + kDegPerHour * s.gcra_s / 3600.0;
+}
+
+// Apparent geocentric declination of slot n in degrees, signed.
+double slotDeclinationDeg(int16_t n) {
+    const Time2& s = time2[n];
+    return s.gcdec_sign * (s.gcdec_d + s.gcdec_m / 60.0 + s.gcdec_s / 3600.0);
+}
+
+void setSunSlot(double jd, int16_t n) {
+    storeSlotDate(jd, n);
+    computeSunInSlot(n);
+}
+
+}  // namespace
+
+double findSpringEquinox(double start, int16_t n) {
+    // Coarse step: back by the Sun's right ascension until it is below 5
+    // degrees; the instant reached is just after the equinox.
+    setSunSlot(start, n);
+    double alpha = 0.0;
+    int steps = 0;
+    do {
+        alpha = slotRightAscensionDeg(n);
+        setSunSlot(time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
+        ++steps;
+    } while (alpha > kCoarseStopRaDeg && steps < kMaxCoarseSteps);
+    double hi = time2[n].jd;
+
+    // Bisection on the declination over the 30 days before.
+    double lo = hi - kBracketDays;
+    setSunSlot(lo, static_cast<int16_t>(n + 1));
+    const int16_t mid_slot = static_cast<int16_t>(n + 3);
+    for (int halving = 0; halving < kMaxHalvings; ++halving) {
+        const double mid = 0.5 * (lo + hi);
+        if (!(mid > lo && mid < hi)) break;  // the bracket no longer shrinks
+        setSunSlot(mid, mid_slot);
+        const double delta = slotDeclinationDeg(mid_slot);
+        if (delta > 0.0) {
+            hi = mid;
+            setSunSlot(hi, n);
+        } else {
+            lo = mid;
+            setSunSlot(lo, static_cast<int16_t>(n + 1));
+        }
+        if (-kDeclinationTolDeg < delta && delta < kDeclinationTolDeg) break;
+    }
+    return hi;
+}
+
+int32_t dayNumberOfInstant(double t) {
+    const double L = observer.longitude;
+    // Fractions of the Julian day (0 = noon UT) of local mean noon and midnight.
+    const double a = (kHoursPerDay - L / kDegPerHour) / kHoursPerDay;
+    const double noon = a >= 1.0 ? a - std::trunc(a) : a;
+    const double b = noon + 0.5;
+    const double midnight = b >= 1.0 ? b - std::trunc(b) : b;
+    const int32_t w = truncInt32(t);
+    const double f = t - w;
+
+    if (midnight < f && f < noon) return truncInt32(t + kMorningOffset);
+    if (f < midnight || (f > noon && f < 1.0)) {
+        // Compare with the sunset of the local civil date.
+        const int32_t d = truncInt32(t + L / kDegPerHour / kHoursPerDay + kLocalDateNudge);
+        setSunSlot(static_cast<double>(d), 0);
+        time2[0].ut_h = time2[0].sset_h;
+        time2[0].ut_m = time2[0].sset_m;
+        time2[0].ut_s = time2[0].sset_s;
+        computeSunInSlot(0);
+        return time2[0].jd < t ? d + 1 : d;
+    }
+    // Exactly local mean noon or midnight: either neighbouring number would
+    // do; the one of the morning rule is taken (the local civil date).
+    conPuts("\n Debug Needed \n");
+    pauseConsole();
+    return truncInt32(t + kMorningOffset);
+}
+
+void setUpYearEquinoxes() {
+    equinox_jd = findSpringEquinox(jd_entry, 2);
+    equinox_day = dayNumberOfInstant(equinox_jd);
+    prev_equinox_jd = findSpringEquinox(equinox_jd - 360.0, 3);
+    prev_equinox_day = dayNumberOfInstant(prev_equinox_jd);
+    next_equinox_jd = findSpringEquinox(equinox_jd + 370.0, 3);
+    next_equinox_day = dayNumberOfInstant(next_equinox_jd);
+    jd_entry = equinox_jd;
+}

@@ -1,3 +1,67 @@
-// SKELETON: to be written (reckoning).
+// Examination of one evening: the Sun at sunset, the Moon with its setting,
+// the 40-degree pass-over, the best time of Yallop (1998), both bodies at
+// the best time, and the test that the Moon stands above the Sun.
 #include "reckoning/evening.h"
-EveningOutcome examineEvening(double) { return EveningOutcome::PassedOver; }
+
+#include <cmath>
+
+#include "reckoning/slot_compute.h"
+#include "reckoning/state.h"
+#include "reckoning/truncation.h"
+#include "reckoning/visibility.h"
+#include "time/time_slots.h"
+
+namespace {
+
+// Evenings whose airless topocentric separation at sunset reaches this are
+// passed over: the Moon is too far from the Sun to be a new crescent, degrees.
+constexpr double kPassOverSeparationDeg = 40.0;
+// Q-1 of an evening rated Z.
+constexpr double kZRatingQ = -9.0;
+
+double hoursOf(int16_t h, int16_t m, double s) { return h + m / 60.0 + s / 3600.0; }
+
+}  // namespace
+
+EveningOutcome examineEvening(double e) {
+    Time2& sun = time2[0];
+    Time2& moon = time2[1];
+
+    // The Sun at the day's sunset.
+    storeSlotDate(e, 0);
+    computeSunInSlot(0);
+    sun.ut_h = sun.sset_h;
+    sun.ut_m = sun.sset_m;
+    sun.ut_s = sun.sset_s;
+    computeSunInSlot(0);
+
+    // The Moon at the same instant; this also gives its setting time.
+    storeSlotDate(sun.jd, 1);
+    computeMoonInSlot(1);
+
+    if (angularSeparationTopo(0, 1) >= kPassOverSeparationDeg) return EveningOutcome::PassedOver;
+
+    // Best time: four ninths of the way from sunset to moonset (UT hours).
+    const double ts = hoursOf(sun.sset_h, sun.sset_m, sun.sset_s);
+    const double tm = hoursOf(moon.mset_h, moon.mset_m, moon.mset_s);
+    const double tb = (5.0 * ts + 4.0 * tm) / 9.0;
+    sun.tbest = tb;
+    sun.best_h = truncInt16(tb);
+    sun.best_m = truncInt16((tb - sun.best_h) * 60.0);
+    sun.best_s = (tb * 60.0 - std::trunc(tb * 60.0)) * 60.0;
+
+    // Both bodies at the best time.
+    sun.ut_h = sun.best_h;
+    sun.ut_m = sun.best_m;
+    sun.ut_s = sun.best_s;
+    computeSunInSlot(0);
+    storeSlotDate(sun.jd, 1);
+    computeMoonInSlot(1);
+
+    if (sun.alt < moon.alt) return EveningOutcome::ReadyForAssessment;
+    if (month_counter >= 1 && month_counter <= kMonthRecords) {
+        mnths[month_counter - 1].q_prev = kZRatingQ;
+        mnths[month_counter - 1].rating_prev = 'Z';
+    }
+    return EveningOutcome::RatedZ;
+}

@@ -1,6 +1,182 @@
-// SKELETON: to be written (reckoning).
+// Crescent visibility: arc of light, arc of vision, the topocentric width of
+// the crescent and Yallop's q-test (B. D. Yallop, 1998) with its ratings.
 #include "reckoning/visibility.h"
-double angularSeparationTopo(int, int) { return 0; }
-double angularSeparationGeo(int, int) { return 0; }
-char yallopRating(double) { return 'F'; }
-bool judgeEvening(int16_t) { return false; }
+
+#include <cmath>
+
+#include "chart/locations.h"
+#include "reckoning/state.h"
+#include "time/time_slots.h"
+
+namespace {
+
+constexpr double kRadPerDeg = 0.017453292519943295;
+constexpr double kDegPerRad = 57.29577951308232;
+constexpr double kEarthRadiusKm = 6371.0;
+constexpr double kAstronomicalUnitKm = 149598000.0;
+constexpr double kMoonRadiusAu = 1.16044e-05;  // 1736 km
+constexpr double kDegPerHour = 15.0;
+constexpr double kArcminPerDeg = 60.0;
+// Below this |sin E| the Sun and the Moon coincide as seen by the observer.
+constexpr double kMinSinElongation = 1e-12;
+
+// Yallop's rating limits on q (upper bounds of F, E, D, C, B).
+constexpr double kLimitF = -0.293;
+constexpr double kLimitE = -0.232;
+constexpr double kLimitD = -0.160;
+constexpr double kLimitC = -0.014;
+constexpr double kLimitB = 0.216;
+
+double sind(double x) { return std::sin(x * kRadPerDeg); }
+double cosd(double x) { return std::cos(x * kRadPerDeg); }
+
+// Arc sine (cosine) in degrees of an argument clamped to -1..1; *clamped is
+// set when the argument lay outside (or was not a number).
+double asindClamped(double x, bool* clamped) {
+    if (!(x >= -1.0 && x <= 1.0)) {
+        *clamped = true;
+        x = std::isnan(x) ? 0.0 : (x < -1.0 ? -1.0 : 1.0);
+    }
+    return std::asin(x) * kDegPerRad;
+}
+
+double acosdClamped(double x) {
+    if (std::isnan(x)) x = 1.0;
+    if (x > 1.0) x = 1.0;
+    if (x < -1.0) x = -1.0;
+    return std::acos(x) * kDegPerRad;
+}
+
+double sqrtNonNegative(double x, bool* clamped) {
+    if (!(x >= 0.0)) {
+        *clamped = true;
+        return 0.0;
+    }
+    return std::sqrt(x);
+}
+
+// Separation in degrees of two points given by right ascension and
+// declination in degrees.
+double separationDeg(double ra1, double dec1, double ra2, double dec2) {
+    return acosdClamped(cosd(ra1 - ra2) * cosd(dec1) * cosd(dec2) + sind(dec1) * sind(dec2));
+}
+
+double hoursOf(double h, double m, double s) { return h + m / 60.0 + s / 3600.0; }
+
+// Yallop's curve: the arc of vision needed for q = 0 at width w (arc minutes).
+double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.1018 * w * w * w; }
+
+}  // namespace
+
+double angularSeparationTopo(int a, int b) {
+    const Time2& p = time2[a];
+    const Time2& q = time2[b];
+    return separationDeg(kDegPerHour * hoursOf(p.tcra_nr_h, p.tcra_nr_m, p.tcra_nr_s),
+                         p.tcdec_nr_sign * hoursOf(p.tcdec_nr_d, p.tcdec_nr_m, p.tcdec_nr_s),
+                         kDegPerHour * hoursOf(q.tcra_nr_h, q.tcra_nr_m, q.tcra_nr_s),
+                         q.tcdec_nr_sign * hoursOf(q.tcdec_nr_d, q.tcdec_nr_m, q.tcdec_nr_s));
+}
+
+double angularSeparationGeo(int a, int b) {
+    const Time2& p = time2[a];
+    const Time2& q = time2[b];
+    return separationDeg(kDegPerHour * hoursOf(p.gcra_h, p.gcra_m, p.gcra_s),
+                         p.gcdec_sign * hoursOf(p.gcdec_d, p.gcdec_m, p.gcdec_s),
+                         kDegPerHour * hoursOf(q.gcra_h, q.gcra_m, q.gcra_s),
+                         q.gcdec_sign * hoursOf(q.gcdec_d, q.gcdec_m, q.gcdec_s));
+}
+
+char yallopRating(double q) {
+    if (std::isnan(q) || q <= kLimitF) return 'F';
+    if (q <= kLimitE) return 'E';
+    if (q <= kLimitD) return 'D';
+    if (q <= kLimitC) return 'C';
+    if (q <= kLimitB) return 'B';
+    return 'A';
+}
+
+bool judgeEvening(int16_t m) {
+    const Time2& sun = time2[0];
+    Time2& moon = time2[1];
+    bool degenerate = false;
+
+    // Arc of vision and arc of light, airless topocentric, degrees.
+    double av = std::fabs(moon.alt_nr - sun.alt_nr);
+    if (!std::isfinite(av)) {
+        av = 0.0;
+        degenerate = true;
+    }
+    const double al = angularSeparationTopo(1, 0);
+
+    // Topocentric distance of the Sun (AU), from its hour angle at the best time.
+    const double R = sun.sun_dist;
+    const double rho = kEarthRadiusKm / kAstronomicalUnitKm;
+    const double phi = observer.geocentric_latitude;
+    const double H = kDegPerHour * (sun.tbest - hoursOf(sun.transit_h, sun.transit_m, sun.transit_s));
+    const double dec = sun.gcdec_sign * hoursOf(sun.gcdec_d, sun.gcdec_m, sun.gcdec_s);
+    const double x = -rho * cosd(phi) * sind(H);
+    const double y = R * cosd(dec) - rho * cosd(phi) * cosd(H);
+    const double z = R * sind(dec) - rho * sind(phi);
+    const double rt = std::sqrt(x * x + y * y + z * z);
+
+    // Sun-Moon distance (AU) from the geocentric elongation.
+    const double e = angularSeparationGeo(1, 0);
+    const double D = moon.moon_dist;
+    const double S = sqrtNonNegative(D * D - 2.0 * R * D * cosd(e) + R * R, &degenerate);
+
+    // The observer-Sun-Moon triangle with the topocentric elongation E = AL:
+    // gamma is the supplement of the phase angle, d the Moon's distance.
+    const double sinE = sind(al);
+    double w = 0.0;
+    if (std::fabs(sinE) < kMinSinElongation || !(S > 0.0)) {
+        degenerate = true;  // the Sun and the Moon coincide: no crescent
+    } else {
+        const double gamma = asindClamped(rt * sinE / S, &degenerate);
+        const double d = S * sind(gamma - al) / sinE;
+        // Crescent width: the Moon's semidiameter less the angle beta
+        // subtended by the unlit part of the limb, arc minutes.
+        const double r = kMoonRadiusAu;
+        const double k = 90.0 - gamma;
+        const double l = sqrtNonNegative(r * r - 2.0 * r * d * cosd(k) + d * d, &degenerate);
+        if (d > 0.0 && l > 0.0) {
+            const double sd = asindClamped(r / d, &degenerate);
+            const double beta = asindClamped(sind(k) * r / l, &degenerate);
+            w = (sd - beta) * kArcminPerDeg;
+        } else {
+            degenerate = true;
+        }
+        if (!std::isfinite(w)) {
+            w = 0.0;
+            degenerate = true;
+        }
+    }
+    moon.crescent_w = w;
+
+    const double av_min = yallopCurve(w);
+    const double q = (av - av_min) / 10.0;
+    const double lag = (moon.mset_h - sun.sset_h) + (moon.mset_m - sun.sset_m) / 60.0 +
+                       (moon.mset_s - sun.sset_s) / 3600.0;
+    const char rating = degenerate ? 'F' : yallopRating(q);
+    const bool accepted = rating == 'A' || rating == 'B';
+
+    if (m < 1 || m > kMonthRecords) return accepted;
+    MonthRecord& rec = mnths[m - 1];
+    if (!accepted) {
+        rec.q_prev = q;
+        rec.rating_prev = rating;
+        return false;
+    }
+    rec.rating = rating;
+    rec.al = al;
+    rec.av = av;
+    rec.av_min = av_min;
+    rec.q = q;
+    rec.tbest = sun.tbest;
+    rec.lag = lag;
+    rec.crescent_w = w;
+    rec.parallax = moon.hp_deg;
+    rec.calc_long = observer.longitude;
+    rec.calc_lat = observer.latitude;
+    rec.calc_place = observer.place_name;
+    return true;
+}

@@ -1,4 +1,68 @@
-// SKELETON: to be written (foundation).
+// The help texts of legend.txt: sections opened by '@' and a two-character
+// identifier, '*' as a page break; and the pause screen.
 #include "shell/legend.h"
-void readLegendSection(char, char) {}
-void pauseScreen() {}
+
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/legend_file.h"
+
+namespace {
+
+constexpr int kEndOfText = 255;  // a 255 byte ends the reading like end of file
+
+// The next byte of the file, or -1 at its end (or at a 255 byte).
+int nextByte(FILE* f) {
+    int c = std::fgetc(f);
+    return (c == EOF || c == kEndOfText) ? -1 : c;
+}
+
+// Finds the section and prints it; the caller closes the file.
+void printSection(FILE* f, char first, char second) {
+    for (;;) {
+        int c = nextByte(f);
+        if (c < 0) return;
+        if (c != '@') continue;
+        int a = nextByte(f);
+        if (a < 0) return;
+        int b = nextByte(f);
+        if (a == static_cast<unsigned char>(first) && b == static_cast<unsigned char>(second)) break;
+        if (b < 0) return;
+    }
+    // The rest of the identifier line is skipped; its line feed is printed.
+    int c;
+    do {
+        c = nextByte(f);
+        if (c < 0) return;
+    } while (c != '\n');
+    for (; c >= 0 && c != '@'; c = nextByte(f)) {
+        if (c == '*') {
+            conEndLegendText();
+            conPuts("\n\n                           ");
+            pauseConsole();
+            cls();
+        } else {
+            conPutLegendByte(static_cast<unsigned char>(c));
+        }
+    }
+    conEndLegendText();
+}
+
+}  // namespace
+
+void readLegendSection(char first, char second) {
+    FILE* f = openLegendFile();
+    if (f == nullptr) {
+        conPuts("\nFailed to opend legend.txt\n");
+        pauseConsole();
+        return;
+    }
+    printSection(f, first, second);
+    std::fclose(f);
+}
+
+void pauseScreen() {
+    conPuts("\n\n                    ");
+    pauseConsole();
+    cls();
+}

@@ -1,3 +1,171 @@
-// SKELETON: to be written (menu).
+// The main menu: the header of the reckoned year, the fifteen commands and
+// the unlisted 0, and the dispatch. During a historical-event run the menu
+// is shown but not read and the chart follows at once.
 #include "shell/main_menu.h"
-void runMainMenu() {}
+
+#include <cstdint>
+
+#include "chart/chart.h"
+#include "chart/locations.h"
+#include "ephemeris/solar/angles.h"
+#include "platform/console.h"
+#include "reckoning/circumstances.h"
+#include "reckoning/months.h"
+#include "reckoning/new_moon_list.h"
+#include "reckoning/state.h"
+#include "shell/legend.h"
+#include "shell/sunset_location_entry.h"
+#include "time/time_slots.h"
+
+namespace {
+
+// sunset_long holds this value until the user enters a place.
+constexpr double kNoSunsetPlace = -1.0;
+
+constexpr int16_t kFirstChoice = 0;
+constexpr int16_t kLastChoice = 15;
+
+enum MenuChoice : int16_t {
+    kChoiceYearSummary = 0,
+    kChoiceSetupNotes = 1,
+    kChoiceAnotherYear = 2,
+    kChoiceChart = 3,
+    kChoiceNewMoonList = 4,
+    kChoiceSummary = 5,
+    kChoiceDetails = 6,
+    kChoiceEventList = 7,
+    kChoiceAbout = 8,
+    kChoiceSunsetPlace = 9,
+    kChoiceAccuracy = 10,
+    kChoiceExit = 11,
+    kChoiceNewMoonNotes = 12,
+    kChoiceChartLegend = 13,
+    kChoiceShavuotOff = 14,
+    kChoiceShavuotOn = 15,
+};
+
+// An angle in degrees through the degree formatter, which prints only
+// while printing is on.
+void printDegrees(double degrees) { formatDegrees(degrees * kRadPerDeg); }
+
+void printHeader() {
+    conPuts("\n                    The Halvenor Version 5.0\n");
+    conPrintf("\n           For Year of the world: %d ", year_am);
+    printYearRange(mnths[0].year);
+    printing = 1;
+    if (sunset_long != kNoSunsetPlace) {
+        conPuts("\n        Coordinates for local sunset times\n");
+        conPuts("\n        Longitude: ");
+        printDegrees(sunset_long);
+        conPuts(sunset_long > 0 ? " East" : " West");
+        conPuts("\n        Latitude: ");
+        printDegrees(sunset_lat);
+        conPuts(sunset_lat > 0 ? " North" : " South");
+    }
+    conPuts("\n\n        Coordinates for new moon and calendar calculation\n");
+    conPuts("\n        Longitude: ");
+    printDegrees(mnths[0].calc_long);
+    conPuts(observer.longitude > 0 ? " East" : " West");
+    conPuts("\n        Latitude: ");
+    printDegrees(mnths[0].calc_lat);
+    conPuts(observer.latitude > 0 ? " North" : " South");
+    conPrintf("\n        Location:     %s",
+              mnths[0].calc_place != nullptr ? mnths[0].calc_place : "");
+    printing = 0;
+    conPuts("\n");
+    conPuts("\n                    (1)  Setup/Configuration Notes");
+    conPuts("\n                    (2)  Choose Another Year");
+    conPuts("\n                    (3)  Show Calendar");
+    conPuts("\n                    (4)  Display New Moon list for year");
+    conPuts("\n                    (5)  Astronomical data summary");
+    conPuts("\n                    (6)  Astronomical data details");
+    conPuts("\n                    (7)  List of Biblical Dates to Verify");
+    conPuts("\n                    (8)  About Halvenor 5.0");
+    conPuts("\n                    (9)  Enter Long/Lat to show local sunset");
+    conPuts("\n                   (10)  Accuracy of Calculations");
+    conPuts("\n                   (11)  Exit program");
+    conPuts("\n                   (12)  New Moon Calculation");
+    conPuts("\n                   (13)  Chart Legend");
+    conPuts("\n                   (14)  Disable Shavuot Counting (default is 'on')");
+    conPuts("\n                   (15)  Re-enable Shavuot Counting");
+}
+
+void showLegendScreen(char first, char second) {
+    readLegendSection(first, second);
+    pauseScreen();
+}
+
+// Reads the choice; the prompt comes again for input that is not a number
+// (its line is discarded) and for numbers outside 0..15.
+void readChoice() {
+    for (;;) {
+        conPuts("\n\n                    Enter your choice: ");
+        int16_t choice = 0;
+        bool converted = readInt16(&choice);
+        cls();
+        if (!converted) continue;
+        menu_choice = choice;
+        if (menu_choice == kChoiceEventList) return;
+        if (menu_choice < kFirstChoice || menu_choice > kLastChoice) continue;
+        return;
+    }
+}
+
+}  // namespace
+
+void runMainMenu() {
+    conPuts("\n\n                    ");
+    for (;;) {
+        printHeader();
+        if (event_list_state > 0) {
+            // An event run: the menu is shown, not read, and the chart of
+            // the event's year follows, which ends back at the event list.
+            conPuts("\n\n                    Enter your choice: ");
+            computeMonthLengths();
+            showChart();
+            if (event_list_state == 1) return;
+            continue;
+        }
+        readChoice();
+        switch (menu_choice) {
+            case kChoiceEventList:
+                event_list_state = 1;
+                return;
+            case kChoiceExit:
+                programEnd(0);
+            case kChoiceAnotherYear:
+                calculation_location_index = 1;
+                new_year_request = 1;
+                return;
+            case kChoiceSetupNotes:
+                showLegendScreen('0', '5');
+                continue;
+            default:
+                break;
+        }
+        computeMonthLengths();
+        switch (menu_choice) {
+            case kChoiceNewMoonList: printNewMoonList(); break;
+            case kChoiceSummary: printCircumstancesTable(); break;
+            case kChoiceDetails: printCircumstancesDetails(); break;
+            case kChoiceAbout: showLegendScreen('0', '6'); break;
+            case kChoiceChart:
+                showChart();
+                if (event_list_state == 1) return;
+                break;
+            case kChoiceSunsetPlace: enterSunsetLocation(); break;
+            case kChoiceAccuracy: showLegendScreen('0', '8'); break;
+            case kChoiceNewMoonNotes: showLegendScreen('0', '7'); break;
+            case kChoiceChartLegend: showLegendScreen('0', '1'); break;
+            case kChoiceShavuotOff:
+                shavuot_counting = 0;
+                pauseScreen();
+                break;
+            case kChoiceShavuotOn:
+                shavuot_counting = 1;
+                pauseScreen();
+                break;
+            default: printYearSummary(); break;
+        }
+    }
+}

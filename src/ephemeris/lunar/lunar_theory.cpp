@@ -1,6 +1,387 @@
-// SKELETON: to be written (lunar theory).
+// Compact lunar theory of the Chapront kind: Delaunay-argument series of the
+// truncated ELP 2000-82B (lunar_tables), secular series in T and T^2, and
+// explicitly coded perturbations by Venus, the Earth, Mars, Jupiter and
+// Saturn. The sums run in arc seconds (and 1e-4 / 1e-5 arc second units) and
+// are converted to radians at the end.
 #include "ephemeris/lunar/lunar_theory.h"
+
+#include <cmath>
+
+#include "ephemeris/lunar/lunar_tables.h"
+#include "ephemeris/solar/angles.h"
+#include "ephemeris/solar/nutation.h"
+#include "ephemeris/solar/precession.h"
+#include "time/time_slots.h"
+
 double moon_lon, moon_lat, moon_dist_au, moon_hp, moon_vec[3], moon_vec_mean[3], moon_ra, moon_dec;
-int lunarPosition(double, double*) { return 0; }
-double reduceArcseconds(double x) { return x; }
-void resetLunarTheory() {}
+
+namespace {
+
+constexpr double kArcsecPerTurn = 1296000.0;
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kEarthRadiusKm = 6378.14;
+constexpr double kAuKm = 149597870.66;
+// Light time: the Moon's longitude moves 0.0118 deg per Earth radius of
+// parallax, about 0.7" at the mean distance.
+constexpr double kLightTimeDegPerParallax = 0.0118;
+
+// One mean element: reduce(constant + rate T) + T^2 (c[0] + c[1] T + ...).
+struct MeanElement {
+    double constant;  // arc seconds
+    double rate;      // arc seconds per Julian century
+    int count;        // number of polynomial coefficients from T^2 on
+    double poly[9];
+};
+
+// The order of the elements in the argument rows below.
+enum Element { kVen, kEar, kMar, kJup, kSat, kL, kD, kLp, kLm, kF, kElementCount };
+
+const MeanElement kMeanElements[kElementCount] = {
+    // Venus
+    {655127.283046, 210664136.4335482, 9,
+     {0.005871373088, -1.4244812531e-05, -2.26602516e-09, -3.0622898e-10, 2.509418e-13,
+      4.43201e-15, 6.097e-18, -1.95e-20, -9.36e-23}},
+    // Earth
+    {361679.214649, 129597742.26669231, 9,
+     {-0.020199859001, 8.863982531e-06, 1.515912254e-07, 1.7228268e-10, -1.226182e-12,
+      -1.08402e-14, 2.846e-17, 2.976e-19, -1.16e-22}},
+    // Mars
+    {1279559.78866, 68905077.59284, 2, {0.00938012, -1.043e-05}},
+    // Jupiter
+    {123665.34212, 10925660.428608, 2, {-0.306037836351, 1.543273e-05}},
+    // Saturn
+    {180278.89694, 4399609.65932, 3, {0.756161437443, -6.874806e-05, 4.475946e-08}},
+    // L, mean longitude of the Moon
+    {785939.95571, 1732564372.4810321, 3,
+     {-5.656648819743, 0.00571193103941, -8.474988994694e-05}},
+    // D, mean elongation of the Moon from the Sun
+    {1072260.73512, 1602961601.857139, 3,
+     {-6.84696982815, -0.005829049165802, -0.0002904622145879}},
+    // l', mean anomaly of the Sun
+    {1287104.76154, 129596581.038354, 9,
+     {-0.552891801772, 0.00014732069041, -1.1297037031e-05, -4.77258489e-08, 8.8555011e-11,
+      4.237343e-13, -3.83508e-15, -1.039e-17, 1.62e-20}},
+    // l, mean anomaly of the Moon
+    {485868.28096, 1717915923.271723, 3,
+     {31.46749587881, 0.047685960889, -0.0003421647142248}},
+    // F, mean argument of latitude of the Moon
+    {335779.55755, 1739527262.890358, 3,
+     {-13.12045233711, -0.00113821591258, -9.646018347184e-06}},
+};
+
+double meanElement(const MeanElement& e, double T) {
+    double p = e.poly[e.count - 1];
+    for (int k = e.count - 2; k >= 0; --k) p = p * T + e.poly[k];
+    return reduceArcseconds(e.constant + e.rate * T) + p * T * T;
+}
+
+// An explicitly coded term of the secular stages: its argument (multipliers
+// of the elements plus a phase in arc seconds) and its (cos, sin)
+// coefficients for each accumulator it feeds. lon1..lon3 and lat, dist are
+// in the accumulators' units (1e-5 arc second and 1e-5 km per power of T);
+// dist_t marks distance coefficients that carry a further factor T.
+struct SecularTerm {
+    int8_t mult[kElementCount];  // Ven Ear Mar Jup Sat L D l' l F
+    double phase;
+    double lon0[2], lon1[2], lon2[2], lon3[2], lat[2], dist[2];
+    bool dist_t;
+};
+
+// Rows 1 to 15: the first stage, with the T^2 tables.
+const SecularTerm kSecularFirst[] = {
+    {{18, -16, 0, 0, 0, 0, 0, 0, -1, 0}, 0.0, {6.367278, 12.747036}, {23123.7, -10570.02},
+     {-83.34924426569, -207.0265983256}, {0, 0}, {0, 0}, {5.01, 2.72}, false},
+    {{10, -3, 0, 0, 0, 0, 0, 0, -1, 0}, 0.0, {-0.253102, 0.503359}, {1258.46, 707.29},
+     {7.675550415019, 4.259228948785}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{8, -13, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0, {-0.187231, -0.127481}, {-319.87, -18.34},
+     {-15.78151611878, -19.97591916747}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 4, -8, 3, 0, 0, 0, 0, 0, 0}, 0.0, {-0.866287, 0.248192}, {41.87, 1053.97},
+     {22.63992914332, -7.449434249298}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 4, -8, 3, 0, 0, 0, 0, -1, 0}, 0.0, {-0.165009, 0.044176}, {4.67, 201.55},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0, {0.330401, 0.661362}, {1202.67, -555.59},
+     {-0.9098794239965, -12.69918498532}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, 0, 0, -2, 0}, 0.0, {0.352185, 0.705041}, {1283.59, -586.43},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 0, 0, 2, -5, 0, 0, 0, 0, 0}, 0.0, {-0.0347, 0.160041}, {0, 0},
+     {-1.329137747142, 13.8482396009}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 0, -1}, 0.0, {0.000116, 7.06304}, {0, 298.8},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, -1.599307416839},
+     {0, 0}, {0, 0}, false},
+    {{0, 0, 0, 0, 0, 0, 2, -1, 0, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {-0.2655, 0}, true},
+    {{0, 0, 0, 0, 0, 0, 0, 1, -1, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {-0.1568, 0}, true},
+    {{0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {0.1309, 0}, true},
+    {{0, 0, 0, 0, 0, 0, 2, 2, -1, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {0.5568, 0}, true},
+    {{0, 0, 0, 0, 0, 0, 2, -1, -1, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {-0.191, 0}, true},
+};
+// The T^2 longitude tables enter lambda2 right after this many rows.
+constexpr int kSecularFirstBeforeT2Sum = 14;
+
+// Rows 16 to 32: the second stage, with the T tables.
+const SecularTerm kSecularSecond[] = {
+    {{18, -16, 0, 0, 0, 0, 0, 0, -1, -1}, -2355767.6, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {0, -1127}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, 0, 0, -1, 1}, -235353.6, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {0, -1123}, {0, 0}, false},
+    {{0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, 51987.6, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {0, 1303}, {0, 0}, false},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, 0.0, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+     {0, 342}, {0, 0}, false},
+    {{2, -3, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0, {-0.34355, -0.000276}, {105.9, 336.53},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, -2, 0, 0, 0}, 0.0, {0.074668, 0.149501}, {271.77, -124.2},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, -2, 0, -1, 0}, 0.0, {0.073444, 0.147094}, {265.24, -121.16},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, 2, 0, -1, 0}, 0.0, {0.072844, 0.145829}, {265.18, -121.29},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{18, -16, 0, 0, 0, 0, 2, 0, -2, 0}, 0.0, {0.070201, 0.140542}, {255.36, -116.79},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 1, 0, 0, 0, 0, 1, 0, 0, -1}, 0.0, {0.288209, -0.025901}, {-63.51, -240.14},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 2, 0, -3, 0, 0, 2, 0, -1, 0}, 0.0, {0.077865, 0.43846}, {210.57, 124.84},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 1, -2, 0, 0, 0, 0, 0, 0, 0}, 0.0, {-0.216579, 0.241702}, {197.67, 125.23},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 4, -8, 3, 0, 0, 0, 0, 1, 0}, 0.0, {-0.165009, 0.044176}, {4.67, 201.55},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 4, -8, 3, 0, 0, 2, 0, -1, 0}, 0.0, {-0.133533, 0.041116}, {6.95, 187.07},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 4, -8, 3, 0, 0, -2, 0, 1, 0}, 0.0, {-0.13343, 0.041079}, {6.28, 169.08},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{3, -4, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0, {-0.175074, 0.003035}, {49.17, 150.57},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+    {{0, 2, 0, -3, 0, 0, 2, 0, -2, 0}, 213534.0, {0, 0}, {0, 158.4},
+     {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
+};
+
+// A planetary term at T^0: coefficient (arc seconds) times sin(argument).
+struct PlanetaryTerm {
+    int8_t mult[kElementCount];  // Ven Ear Mar Jup Sat L D l' l F
+    double phase;                // arc seconds
+    double coef;                 // arc seconds
+    bool latitude;               // false: longitude
+};
+
+const PlanetaryTerm kPlanetaryTerms[] = {
+    {{0, 2, 0, -2, 0, 0, 2, 0, -1, 0}, 648431.172, 1.14307, false},
+    {{1, -1, 0, 0, 0, 0, 0, 0, 0, 0}, 648035.568, 0.82155, false},
+    {{3, -3, 0, 0, 0, 0, 2, 0, -1, 0}, 647933.184, 0.64371, false},
+    {{0, 1, 0, -1, 0, 0, 0, 0, 0, 0}, 4424.04, 0.6388, false},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 1, -1}, 4.68, 0.49331, false},
+    {{0, 0, 0, 0, 0, 1, 0, 0, -1, -1}, 4.68, 0.4914, false},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, 2.52, 0.36061, false},
+    {{2, -2, 0, 0, 0, 0, 0, 0, 0, 0}, 736.2, 0.30154, false},
+    {{0, 2, 0, -3, 0, 0, 2, 0, -2, 0}, 36138.2, 0.28282, false},
+    {{0, 2, 0, -2, 0, 0, 2, 0, -2, 0}, 311.0, 0.24516, false},
+    {{0, 1, 0, -1, 0, 0, -2, 0, 1, 0}, 6275.88, 0.21117, false},
+    {{0, 2, -2, 0, 0, 0, 0, 0, 0, 0}, -846.36, 0.19444, false},
+    {{0, 2, 0, -2, 0, 0, 0, 0, 0, 0}, 1569.96, -0.18457, false},
+    {{0, 2, 0, -2, 0, 0, 0, 0, -1, 0}, -55.8, 0.18256, false},
+    {{0, 1, 0, -1, 0, 0, -2, 0, 0, 0}, 6490.08, 0.16499, false},
+    {{0, 1, 0, -2, 0, 0, 0, 0, 0, 0}, -212378.4, 0.16427, false},
+    {{2, -2, 0, 0, 0, 0, -2, 0, 1, 0}, 1122.48, 0.16088, false},
+    {{1, -1, 0, 0, 0, 0, 0, 0, -1, 0}, 32.04, -0.1535, false},
+    {{0, 1, 0, -1, 0, 0, 0, 0, -1, 0}, 4488.88, 0.14346, false},
+    {{2, -2, 0, 0, 0, 0, 2, 0, -1, 0}, -8.64, 0.13594, false},
+    {{2, -2, 0, 0, 0, 0, -2, 0, 0, 0}, 1319.76, 0.13432, false},
+    {{1, -1, 0, 0, 0, 0, -2, 0, 1, 0}, -56.16, -0.13122, false},
+    {{1, -1, 0, 0, 0, 0, 0, 0, 1, 0}, 54.36, -0.12722, false},
+    {{3, -3, 0, 0, 0, 0, 0, 0, -1, 0}, 433.8, 0.12539, false},
+    {{0, 1, 0, -1, 0, 0, 0, 0, 1, 0}, 4002.12, 0.10994, false},
+    {{20, -21, 0, 0, 0, 0, -2, 0, 1, 0}, -317511.72, 0.10652, false},
+    {{26, -29, 0, 0, 0, 0, 0, 0, -1, 0}, 270002.52, 0.1049, false},
+    {{3, -4, 0, 0, 0, 0, 1, 0, -1, 0}, -322765.56, 0.10386, false},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, 648002.556, 8.04508, true},
+    {{0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, 996048.252, 1.51021, true},
+    {{18, -16, 0, 0, 0, 0, 0, 0, -1, 1}, 95554.332, 0.63037, true},
+    {{18, -16, 0, 0, 0, 0, 0, 0, -1, -1}, 95553.792, 0.63014, true},
+    {{0, 0, 0, 0, 0, 1, 0, 0, -1, 0}, 2.9, 0.45587, true},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 1, 0}, 2.5, -0.41573, true},
+    {{0, 0, 0, 0, 0, 1, 0, 0, 0, -2}, 3.2, 0.32623, true},
+    {{0, 0, 0, 0, 0, 1, -2, 0, 0, 0}, 2.5, 0.29855, true},
+};
+
+// The accumulators of one evaluation: longitude at T^0 (arc seconds), its
+// coefficients of T, T^2, T^3 (1e-5 arc second), latitude at T^0 (arc
+// seconds), and the three series sums {longitude, latitude, distance}.
+struct LunarAccumulators {
+    double lon0, lon1, lon2, lon3, lat0;
+    double sums[3];
+};
+
+double argumentRadians(const int8_t mult[kElementCount], double phase, const double elements[]) {
+    double a = phase;
+    for (int k = 0; k < kElementCount; ++k) {
+        if (mult[k] != 0) a += mult[k] * elements[k];
+    }
+    return a * kRadPerArcsec;
+}
+
+void addSecularTerm(const SecularTerm& term, const double elements[], double T,
+                    LunarAccumulators* acc) {
+    double arg = argumentRadians(term.mult, term.phase, elements);
+    double c = std::cos(arg), s = std::sin(arg);
+    acc->lon0 += term.lon0[0] * c + term.lon0[1] * s;
+    acc->lon1 += term.lon1[0] * c + term.lon1[1] * s;
+    acc->lon2 += term.lon2[0] * c + term.lon2[1] * s;
+    acc->lon3 += term.lon3[0] * c + term.lon3[1] * s;
+    acc->sums[1] += term.lat[0] * c + term.lat[1] * s;
+    double r = term.dist[0] * c + term.dist[1] * s;
+    acc->sums[2] += term.dist_t ? r * T : r;
+}
+
+}  // namespace
+
+double reduceArcseconds(double x) {
+    return x - kArcsecPerTurn * std::floor(x / kArcsecPerTurn);
+}
+
+int evaluateLunarSeries(const int16_t* table, int rows, int angles, int kind, double sums[3]) {
+    if (table == nullptr || angles < 1 || angles > 5) return 0;
+    int fields = 0;
+    switch (kind) {
+        case 1: fields = 4; break;
+        case 2: fields = 2; break;
+        case 3: fields = 2; break;
+        case 4: fields = 1; break;
+        default: fields = 0; break;
+    }
+    const int stride = angles + fields;
+    for (int row = 0; row < rows; ++row) {
+        const int16_t* p = table + row * stride;
+        double sv = 0.0, cv = 0.0;
+        bool first = true;
+        bool usable = true;
+        for (int m = 0; m < angles; ++m) {
+            int j = p[m];
+            if (j == 0) continue;
+            int k = j < 0 ? -j : j;
+            if (k > 8) {  // beyond the multiple-angle columns: not a valid row
+                usable = false;
+                break;
+            }
+            double su = sin_multiples[m][k - 1];
+            double cu = cos_multiples[m][k - 1];
+            if (j < 0) su = -su;
+            if (first) {
+                sv = su;
+                cv = cu;
+                first = false;
+            } else {
+                double s_old = sv;
+                sv = su * cv + cu * s_old;
+                cv = cu * cv - su * s_old;
+            }
+        }
+        if (!usable) continue;
+        const int16_t* f = p + angles;
+        switch (kind) {
+            case 1:
+                sums[0] += (10000.0 * f[0] + f[1]) * sv;
+                if (f[3] != 0) sums[2] += (10000.0 * f[2] + f[3]) * cv;
+                break;
+            case 2:
+                sums[0] += f[0] * sv;
+                sums[2] += f[1] * cv;
+                break;
+            case 3:
+                sums[1] += (10000.0 * f[0] + f[1]) * sv;
+                break;
+            case 4:
+                sums[1] += f[0] * sv;
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+int lunarPosition(double t, double vector[3]) {
+    LunarAccumulators acc = {};
+    const double T = (t - kJ2000) / kDaysPerCentury;
+
+    double el[kElementCount];
+    for (int k = 0; k < kElementCount; ++k) el[k] = meanElement(kMeanElements[k], T);
+
+    sinCosMultiples(0, el[kD] * kRadPerArcsec, 6);
+    sinCosMultiples(1, el[kLp] * kRadPerArcsec, 4);
+    sinCosMultiples(2, el[kLm] * kRadPerArcsec, 4);
+    sinCosMultiples(3, el[kF] * kRadPerArcsec, 4);
+
+    // First secular stage: the T^2 tables and the explicit rows 1-15.
+    evaluateLunarSeries(&moonLonDistT2[0][0], kMoonLonDistT2Rows, 4, 2, acc.sums);
+    evaluateLunarSeries(&moonLatT2[0][0], kMoonLatT2Rows, 4, 4, acc.sums);
+    int row = 0;
+    for (const SecularTerm& term : kSecularFirst) {
+        addSecularTerm(term, el, T, &acc);
+        if (++row == kSecularFirstBeforeT2Sum) acc.lon2 += acc.sums[0];
+    }
+    acc.sums[1] *= T;
+    acc.sums[2] *= T;
+
+    // Second secular stage: the T tables and the explicit rows 16-32.
+    acc.sums[0] = 0.0;
+    evaluateLunarSeries(&moonLatT[0][0], kMoonLatTRows, 4, 4, acc.sums);
+    evaluateLunarSeries(&moonLonDistT[0][0], kMoonLonDistTRows, 4, 1, acc.sums);
+    for (const SecularTerm& term : kSecularSecond) addSecularTerm(term, el, T, &acc);
+    acc.lon1 += acc.sums[0];
+    acc.sums[1] *= 0.1 * T;
+    acc.sums[2] *= 0.1 * T;
+
+    // Planetary terms at T^0.
+    for (const PlanetaryTerm& term : kPlanetaryTerms) {
+        double v = term.coef * std::sin(argumentRadians(term.mult, term.phase, el));
+        if (term.latitude) {
+            acc.lat0 += v;
+        } else {
+            acc.lon0 += v;
+        }
+    }
+
+    // Main series.
+    acc.sums[0] = 0.0;
+    evaluateLunarSeries(&moonLonDist[0][0], kMoonLonDistRows, 4, 1, acc.sums);
+    evaluateLunarSeries(&moonLat[0][0], kMoonLatRows, 4, 3, acc.sums);
+    acc.lon0 += 1e-5 * T * (acc.lon1 + T * (acc.lon2 + T * acc.lon3));
+    const double lon_arcsec = 1e-4 * acc.sums[0] + el[kL] + acc.lon0;
+    const double lat_arcsec = 1e-4 * acc.sums[1] + acc.lat0;
+    const double dist_km = 1e-4 * acc.sums[2] + kMoonMeanDistanceKm;
+
+    const double x = kEarthRadiusKm / dist_km;
+    moon_hp = std::asin(x);
+    moon_dist_au = dist_km / kAuKm;
+    moon_lon = kRadPerArcsec * reduceArcseconds(lon_arcsec);
+    moon_lon -= kLightTimeDegPerParallax * kRadPerDeg * x;
+    moon_lat = kRadPerArcsec * lat_arcsec;
+
+    // Unit vector on the mean equator of date.
+    const double ce = cos_obliquity, se = sin_obliquity;
+    const double cb = std::cos(moon_lat), sb = std::sin(moon_lat);
+    const double cl = std::cos(moon_lon), sl = std::sin(moon_lon);
+    double v[3] = {cb * cl, ce * cb * sl - se * sb, se * cb * sl + ce * sb};
+    for (int k = 0; k < 3; ++k) moon_vec_mean[k] = v[k];
+
+    // Nutation always for the computation's instant, also for the earlier call.
+    nutate(jd_tdt, v);
+    for (int k = 0; k < 3; ++k) {
+        moon_vec[k] = v[k];
+        if (vector != nullptr) vector[k] = v[k];
+    }
+    moon_ra = atan2pos(v[0], v[1]);
+    moon_dec = std::asin(v[2]);
+    return 0;
+}
+
+void resetLunarTheory() {
+    moon_lon = moon_lat = moon_dist_au = moon_hp = moon_ra = moon_dec = 0.0;
+    for (int k = 0; k < 3; ++k) moon_vec[k] = moon_vec_mean[k] = 0.0;
+}

@@ -1,8 +1,144 @@
-// SKELETON: to be written (solar chain).
+// Apparent geocentric place of the Sun: the direction of the Earth's
+// heliocentric position at the light-retarded time (annual aberration
+// included), precessed and nutated to the true equator and equinox of date,
+// then handed to the topocentric reduction.
 #include "ephemeris/solar/apparent_sun.h"
-double ra_rate, dec_rate;
-int apparentSun() { return 0; }
-int showPosition(const char*, const double*, double*) { return 0; }
-int showCorrection(const char*, const double*, const double*) { return 0; }
-int deltaRaDec(const double*, const double*, double*, double*) { return 0; }
-void resetApparentSun() {}
+
+#include <cmath>
+
+#include "ephemeris/lunar/topocentric.h"
+#include "ephemeris/solar/angles.h"
+#include "ephemeris/solar/earth_orbit.h"
+#include "ephemeris/solar/nutation.h"
+#include "ephemeris/solar/precession.h"
+#include "platform/console.h"
+#include "time/time_slots.h"
+
+double ra_rate = 0.0;
+double dec_rate = 0.0;
+
+namespace {
+
+constexpr double kLightAuPerDay = 173.1446327;
+constexpr double kMinutesPerDay = 1440.0;
+constexpr int kLightTimePasses = 2;
+constexpr double kSecondsOfTimePerArcsec = 1.0 / 15.0;
+
+double dot(const double a[3], const double b[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// asin guarded against a ratio a rounding step beyond +-1.
+double safeAsin(double x) {
+    if (x > 1.0) x = 1.0;
+    if (x < -1.0) x = -1.0;
+    return std::asin(x);
+}
+
+}  // namespace
+
+int apparentSun() {
+    double p[3], e[3], q[3], r1[3];
+    for (int k = 0; k < 3; ++k) p[k] = -earth_helio[k];
+    double t = earth_polar[2];
+    if (printing) {
+        double polar[3];
+        eclipticOfDate(p, jd_tdt, polar);
+    }
+
+    double tau = 0.0;
+    for (int pass = 0; pass < kLightTimePasses; ++pass) {
+        tau = t / kLightAuPerDay;
+        keplerPosition(jd_tdt - tau, &earth_orbit, r1, q);
+        t = q[2];
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        p[k] = -r1[k];
+        e[k] = -earth_helio[k];
+        q[k] = e[k] - p[k];
+    }
+    if (printing) {
+        conPrintf("light time %.4fm,  ", kMinutesPerDay * tau);
+        showCorrection("aberration", p, q);
+    }
+
+    deltaRaDec(p, e, &ra_rate, &dec_rate);
+    ra_rate /= tau;
+    dec_rate /= tau;
+
+    precess(p, jd_tdt, -1);
+    obliquity(jd_tdt);
+    nutate(jd_tdt, p);
+
+    showPosition("    Apparent:", p, q);
+    if (printing) {
+        double lambda = atan2pos(p[0], cos_obliquity * p[1] + sin_obliquity * p[2]);
+        conPrintf("Apparent longitude %.3lf deg\n", lambda * kDegPerRad);
+    }
+    topocentricPlace(q, jd_ut);
+    return 0;
+}
+
+int showPosition(const char* label, const double p[3], double pol[3]) {
+    double r = std::sqrt(dot(p, p));
+    double ra = atan2pos(p[0], p[1]);
+    double dec = r > 0.0 ? safeAsin(p[2] / r) : 0.0;
+    pol[0] = ra;
+    pol[1] = dec;
+    pol[2] = r;
+    if (printing) conPrintf("%s  R.A. ", label);
+    store_code = 2;
+    formatHours(ra);
+    if (printing) conPuts("Dec. ");
+    store_code = 2;
+    formatDegrees(dec);
+    if (printing) conPuts("\n");
+    return 0;
+}
+
+int showCorrection(const char* label, const double p[3], const double dp[3]) {
+    if (!printing) return 0;
+    double p1[3] = {p[0] + dp[0], p[1] + dp[1], p[2] + dp[2]};
+    double dra, ddec;
+    deltaRaDec(p, p1, &dra, &ddec);
+    conPrintf("%s dRA %.3lfs dDec %.2lf\"\n", label, dra * kArcsecPerRad * kSecondsOfTimePerArcsec,
+              ddec * kArcsecPerRad);
+    return 0;
+}
+
+int deltaRaDec(const double p0[3], const double p1[3], double* dra, double* ddec) {
+    double A = dot(p0, p0);
+    double B = dot(p1, p1);
+    double d[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
+    double D = dot(d, d);
+    double P = std::sqrt(A);
+    double Q = std::sqrt(B);
+
+    if (P < 1e-7 || Q < 1e-7 || D / (A + B) > 5e-7) {
+        double a = atan2pos(p1[0], p1[1]) - atan2pos(p0[0], p0[1]);
+        while (a < -kPi) a += kTwoPi;
+        while (a > kPi) a -= kTwoPi;
+        *dra = a;
+        *ddec = (Q > 0.0 ? safeAsin(p1[2] / Q) : 0.0) - (P > 0.0 ? safeAsin(p0[2] / P) : 0.0);
+        return 0;
+    }
+
+    // Small difference: the differentials of right ascension and declination.
+    double x = p0[0];
+    double y = p0[1];
+    if (x == 0.0) {
+        *dra = 1e38;
+    } else {
+        double t = y / x;
+        *dra = (d[1] - d[0] * y / x) / (x * (t * t + 1.0));
+    }
+    double z = p0[2] / P;
+    *ddec = (p1[2] / Q - z) / std::sqrt(1.0 - z * z);
+    return 0;
+}
+
+void resetApparentSun() {
+    ra_rate = 0.0;
+    dec_rate = 0.0;
+}

@@ -1,8 +1,144 @@
-// SKELETON: to be written (solar chain).
+// IAU 1980 theory of nutation (Wahr 1981; Seidelmann 1982), 106 terms, and
+// the tables of sines and cosines of multiple angles that the lunar theory
+// shares.
 #include "ephemeris/solar/nutation.h"
-double sin_multiples[5][8], cos_multiples[5][8];
-double nutation_longitude, nutation_obliquity;
-int sinCosMultiples(int16_t, double, int16_t) { return 0; }
-int nutationAngles(double) { return 0; }
-int nutate(double, double*) { return 0; }
-void resetNutation() {}
+
+#include <cmath>
+#include <cstdlib>
+
+#include "ephemeris/solar/angles.h"
+#include "ephemeris/solar/apparent_sun.h"
+#include "ephemeris/solar/nutation_terms.h"
+#include "ephemeris/solar/precession.h"
+
+double sin_multiples[5][8];
+double cos_multiples[5][8];
+double nutation_longitude = 0.0;
+double nutation_obliquity = 0.0;
+
+namespace {
+
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kNoDate = -1.0;
+constexpr int kMultipleColumns = 8;
+
+double nutation_date = kNoDate;  // cache key of nutationAngles
+
+// Fundamental argument in radians from its IAU 1980 polynomial in degrees.
+double argument(double c0, double c1, double c2, double c3, double T) {
+    return mod360(((c3 * T + c2) * T + c1) * T + c0) * kRadPerDeg;
+}
+
+}  // namespace
+
+int sinCosMultiples(int16_t k, double a, int16_t n) {
+    if (k < 0 || k >= 5) return 0;
+    if (n > kMultipleColumns) n = kMultipleColumns;
+    double su = std::sin(a);
+    double cu = std::cos(a);
+    double* sv = sin_multiples[k];
+    double* cv = cos_multiples[k];
+    sv[0] = su;
+    cv[0] = cu;
+    sv[1] = 2.0 * su * cu;
+    cv[1] = cu * cu - su * su;
+    for (int j = 2; j < n; ++j) {
+        sv[j] = su * cv[j - 1] + cu * sv[j - 1];
+        cv[j] = cu * cv[j - 1] - su * sv[j - 1];
+    }
+    return 0;
+}
+
+int nutationAngles(double J) {
+    if (J == nutation_date) return 0;
+    nutation_date = J;
+    double T = (J - kJ2000) / kDaysPerCentury;
+
+    double node = argument(125.0445222, -1934.1362608, 0.00207083, 0.00000222, T);
+    double lp = argument(357.5277233, 35999.05034, -0.0001603, -0.00000333, T);
+    double l = argument(134.9629814, 477198.8673981, 0.0086972, 0.00001778, T);
+    double F = argument(93.2719103, 483202.0175381, -0.0036825, 0.000003056, T);
+    double D = argument(297.8503631, 445267.11148, -0.0019142, 0.000005278, T);
+
+    // Rows in the order of the series' multipliers: l, l', F, D, Omega.
+    sinCosMultiples(0, l, 3);
+    sinCosMultiples(1, lp, 2);
+    sinCosMultiples(2, F, 4);
+    sinCosMultiples(3, D, 4);
+    sinCosMultiples(4, node, 2);
+
+    // The leading term, argument Omega, arc seconds.
+    double dpsi = (-17.1996 - 0.01742 * T) * sin_multiples[4][0];
+    double deps = (9.2025 + 0.00089 * T) * cos_multiples[4][0];
+
+    for (int row = 0; row < kNutationTermCount; ++row) {
+        const int16_t* term = nutation_terms[row];
+        double S = 0.0, C = 0.0;
+        bool first = true;
+        for (int k = 0; k < 5; ++k) {
+            int m = term[k];
+            if (m == 0) continue;
+            int col = std::abs(m) - 1;
+            double s = m < 0 ? -sin_multiples[k][col] : sin_multiples[k][col];
+            double c = cos_multiples[k][col];
+            if (first) {
+                S = s;
+                C = c;
+                first = false;
+            } else {
+                double S1 = s * C + c * S;
+                C = c * C - s * S;
+                S = S1;
+            }
+        }
+        double a = 0.0001 * term[5];
+        if (term[6] != 0) a += 0.00001 * term[6] * T;
+        double b = 0.0001 * term[7];
+        if (term[8] != 0) b += 0.00001 * term[8] * T;
+        dpsi += a * S;
+        deps += b * C;
+    }
+    nutation_longitude = dpsi * kRadPerArcsec;
+    nutation_obliquity = deps * kRadPerArcsec;
+    return 0;
+}
+
+int nutate(double J, double p[3]) {
+    nutationAngles(J);
+    obliquity(J);
+    double eps = mean_obliquity;
+    double eps_true = eps + nutation_obliquity;
+    double dpsi = nutation_longitude;
+    double deps = nutation_obliquity;
+
+    double ce = std::cos(eps), se = std::sin(eps);
+    double cet = std::cos(eps_true), set = std::sin(eps_true);
+    double cp = std::cos(dpsi), sp = std::sin(dpsi);
+    double sde = std::sin(deps);
+
+    // R1(-eps') R3(-dpsi) R1(eps), arranged so that the small differences
+    // are formed without cancellation.
+    double x = p[0], y = p[1], z = p[2];
+    double q[3];
+    q[0] = cp * x - sp * ce * y - sp * se * z;
+    q[1] = sp * cet * x + (ce * cp * cet + se * set) * y - (sde + (1.0 - cp) * se * cet) * z;
+    q[2] = sp * set * x + (sde + (cp - 1.0) * ce * set) * y + (se * cp * set + ce * cet) * z;
+
+    double dq[3] = {q[0] - x, q[1] - y, q[2] - z};
+    showCorrection("nutation", p, dq);
+    for (int k = 0; k < 3; ++k) p[k] = q[k];
+    return 0;
+}
+
+void resetNutation() {
+    for (int k = 0; k < 5; ++k) {
+        for (int j = 0; j < kMultipleColumns; ++j) {
+            sin_multiples[k][j] = 0.0;
+            cos_multiples[k][j] = 0.0;
+        }
+    }
+    nutation_longitude = 0.0;
+    nutation_obliquity = 0.0;
+    nutation_date = kNoDate;
+}

@@ -1,0 +1,140 @@
+// The circumstances reports: the summary table line layout and legend, the
+// Delta T block in its three cases, and the signed declination field.
+#include "reckoning/circumstances.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "reckoning/state.h"
+#include "shell/reset_state.h"
+#include "support/harness.h"
+#include "time/delta_t.h"
+
+namespace {
+
+std::string spaces(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// The UT Julian date whose Delta T year argument is Y.
+double jdOfDeltaTYear(double Y) { return 2451545.0 + (Y - 1999.0) * 365.25; }
+
+std::string deltaTBlock(double Y) {
+    harnessBegin();
+    printDeltaTBlock(jdOfDeltaTYear(Y));
+    std::string out = harnessOutput();
+    harnessEnd();
+    return out;
+}
+
+}  // namespace
+
+// After 1992: the extrapolated value with its formula, no polynomial line.
+TEST(MenuCircumstances, DeltaTBlockExtrapolated2010) {
+    resetState();
+    // 62.92 + 0.32217*11 + 0.005589*121 = 67.140 s; sigma 0.1 s.
+    EXPECT_EQ(deltaTBlock(2010.0),
+              "\n Seconds Delta T (extrapolated):  67.14s, +/-    0 sec sigma err"
+              "\n DT Equation: [62.92+0.32217*T+ 0.005589*T^2, T=Y-1999]\n"
+              "\n      Astronomical Y= 2010.00000000");
+    EXPECT_EQ(delta_t_use_polynomials, 0);
+    EXPECT_EQ(delta_t_print_formula, 0);
+}
+
+// In the table years: the table value, then the polynomial value with an
+// empty bracket (the default method there prints no formula).
+TEST(MenuCircumstances, DeltaTBlockTableAndPolynomial1950) {
+    resetState();
+    std::string out = deltaTBlock(1950.0);
+    std::smatch m;
+    const std::regex shape(
+        "\n       Seconds Delta T \\(tables\\): +([0-9.]+)s, \\+/-    0 sec sigma err"
+        "\n    Seconds Delta T \\(poly calc\\): +([0-9.]+)s, \\+/-    0 sec sigma err"
+        "           \\[\\]\n"
+        "\n      Astronomical Y= 1950.00000000");
+    ASSERT_TRUE(std::regex_match(out, m, shape)) << out;
+    // The yearly table near 1951 (29.4 s to 29.6 s, less a 0.003 s tidal term).
+    double table = std::atof(m[1].str().c_str());
+    EXPECT_GT(table, 29.0);
+    EXPECT_LT(table, 30.0);
+    EXPECT_EQ(m[2].str(), "29.47");
+    EXPECT_EQ(delta_t_use_polynomials, 0);
+    EXPECT_EQ(delta_t_print_formula, 0);
+}
+
+// 1599 < Y <= 1619 lies before the table: both lines give the era formula
+// 120 - 0.9808T - 0.01532T^2 + T^3/7129 (T = 11: 107.544 s), the bracket
+// after the polynomial line holds its text.
+TEST(MenuCircumstances, DeltaTBlockBeforeTable1610) {
+    resetState();
+    EXPECT_EQ(deltaTBlock(1610.0),
+              "\n       Seconds Delta T (tables): 107.54s, +/-    5 sec sigma err"
+              "\n    Seconds Delta T (poly calc): 107.54s, +/-    5 sec sigma err"
+              "           [120-0.9808T-0.01532T^2+T^3/7129, Y-1599]\n"
+              "\n      Astronomical Y= 1610.00000000");
+    EXPECT_EQ(delta_t_use_polynomials, 0);
+}
+
+TEST(MenuCircumstances, DeclinationKeepsSignBelowOneDegree) {
+    struct {
+        int16_t d, m;
+        double s;
+        int16_t sign;
+        const char* text;
+    } cases[] = {
+        {0, 30, 0.0, -1, " SDC:-0:30:0.0"},   // -0.5 degrees stays negative
+        {5, 3, 12.34, -1, " SDC:-5: 3:12.3"},
+        {0, 30, 0.0, 1, " SDC: 0:30:0.0"},
+        {23, 26, 21.4, 1, " SDC:23:26:21.4"},
+        {-0, 0, 0.0, 1, " SDC: 0: 0:0.0"},
+    };
+    for (const auto& c : cases) {
+        harnessBegin();
+        printDeclinationField(" SDC:", c.d, c.m, c.s, c.sign);
+        std::string out = harnessOutput();
+        harnessEnd();
+        EXPECT_EQ(out, c.text);
+    }
+}
+
+// The table: one line per month in its layout (the chance texts with 49
+// and 52 spaces), then the legend and a pause.
+TEST(MenuCircumstances, TableLinesAndLegend) {
+    resetState();
+    month_count = 2;
+    mnths[0] = MonthRecord{};
+    mnths[0].year = 34;
+    mnths[0].al = 12.34;
+    mnths[0].av = 9.87;
+    mnths[0].q = 0.25;
+    mnths[0].q_prev = -0.30;
+    mnths[0].rating = 'A';
+    mnths[0].rating_prev = 'E';
+    mnths[0].lag = 0.759;  // 45.54 minutes: the integer part, 45
+    mnths[1] = mnths[0];
+    mnths[1].al = 8.0;
+    mnths[1].av = 5.5;
+    mnths[1].q = 0.1;
+    mnths[1].q_prev = -0.05;
+    mnths[1].rating = 'B';
+    mnths[1].rating_prev = 'C';
+    mnths[1].lag = 1.5;
+    std::string out;
+    runCaptured("", printCircumstancesTable, &out);
+    const std::string expected =
+        "\n Astronomical Circumstances of Each New Moon for: (A.D. 34 to A.D. 35)\n\n"
+        "               AL   AV    Q-TEST R Q-1     P LAG     Chance +/- 1 day \n"
+        "               -----------------------------------------------------------\n"
+        "   I AVIV      12.3  9.9  0.250  A -0.300  E  45m   20% chance +1 day\n" +
+        spaces(52) + "No chance -1 day\n" +
+        "  II ZIV        8.0  5.5  0.100  B -0.050  C  90m   30% chance +1 day\n" + spaces(49) +
+        "   7% chance -1 day\n" + "\n" +
+        "  AL: angle of sun center to moon center, no refraction\n";
+    ASSERT_GE(out.size(), expected.size());
+    EXPECT_EQ(out.substr(0, expected.size()), expected);
+    size_t last = out.find("                   Z: The moon set before sunset.\n");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(out.substr(last + 50, 26), "\n" + spaces(25)) << out.substr(last);
+    EXPECT_NE(out.find("Press any key", last), std::string::npos);
+}

@@ -1,0 +1,190 @@
+// Delta T: the era chain with its sigma and formula texts, the yearly
+// table's interpolation and tidal term, the polynomial set, the warning
+// before 2489 B.C., and the conversion to Terrestrial Time.
+#include "time/delta_t.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "shell/reset_state.h"
+#include "support/harness.h"
+#include "time/time_slots.h"
+
+namespace {
+
+struct EraCase {
+    const char* name;
+    double Y;
+    bool polynomials;
+    double dt;      // seconds
+    double dt_tol;
+    double sigma;   // seconds
+    double sigma_tol;
+    const char* text;  // printed with delta_t_print_formula set
+};
+
+const char kPresentText[] =
+    "63.86+0.3345T-0.060374T^2+0.0017275T^3+\n"
+    "                 0.000651814T^4+0.00002373599T^5, T=Y-1999";
+const char kEra5Text[] = "120-0.9808T-0.01532T^2+T^3/7129, Y-1599";
+
+const EraCase kEraCases[] = {
+    {"J2000", 1999.0, false, 63.86, 1e-12, 0.1, 1e-12, kPresentText},
+    {"year0_exact", 0.0, false, 10583.6, 0.0, 264.70088, 1e-4,
+     "10583.6-1014.41T+33.78311T^2-5.952053T^3-0.1798452T^4\n"
+     "              +0.022174192T^5+0.0090316521T^6, T=Y/100"},
+    {"minus500_era9", -500.0, false, 17203.66, 0.005, 430.2209, 1e-3,
+     "10583.6-1014.41T+33.78311T^2-5.952053T^3-0.1798452T^4\n"
+     "              +0.022174192T^5+0.0090316521T^6, T=Y/100"},
+    {"after_cutoff_era10", -1591.4, false, 37198.65, 0.005, 2194.7315, 1e-3,
+     "-20+32T^2, T=(Y-1819)/100"},
+    {"before_cutoff_joshua", -1591.5, false, -5999.17, 0.005, 2195.0637, 1e-3,
+     "-20+32T^2-43200, T=(Y-1819)/100\n"
+     "              ---corrected for Joshua's long day-----"},
+    {"earliest_year", -2489.0, false, 16168.37, 0.005, 6036.7135, 1e-3,
+     "-20+32T^2-43200, T=(Y-1819)/100\n"
+     "              ---corrected for Joshua's long day-----"},
+    {"1599_era7", 1599.0, false, 77.68, 0.005, 20.0, 0.0, "(23.58T+100.3)T+101.6, 0.01(Y-1999)"},
+    {"1599_5_era5", 1599.5, false, 119.5096, 0.001, 5.0, 0.0, kEra5Text},
+    {"1619_era5", 1619.0, false, 107.135, 0.01, 5.0, 0.0, kEra5Text},
+    {"1610_era5", 1610.0, false, 107.54, 0.005, 5.0, 0.0, kEra5Text},
+    {"1619_5_table_linear", 1619.5, false, 100.06279035615, 1e-9, 5.0, 0.0, ""},
+    {"1620_5_table_d0_zero", 1620.5, false, 95.69077341135, 1e-9, 5.0, 0.0, ""},
+    {"1621_25_table_fourth", 1621.25, false, 92.5606791609125, 1e-9, 5.0, 0.0, ""},
+    {"1700_table", 1700.0, false, -3.3607107624, 1e-9, 5.0, 0.0, ""},
+    {"1819_75_table", 1819.75, false, 8.3258424733375, 1e-9, 1.0, 0.0, ""},
+    {"1950_table", 1950.0, false, 29.5669345376, 1e-9, 0.1, 0.0, ""},
+    {"1980_5_table_no_tide", 1980.5, false, 51.777890625, 1e-9, 0.1, 0.0, ""},
+    {"1991_9_table_end", 1991.9, false, 59.05740668750006, 1e-9, 0.1, 0.0, ""},
+    {"1700_polynomial", 1700.0, true, 8.98, 0.005, 5.0, 0.0,
+     "8.83+0.1603T-0.0059285T^2+0.00013336T^3-T^4/1174000, T=Y-1699"},
+    {"1950_polynomial", 1950.0, true, 29.47, 0.005, 0.1, 0.0, "29.07+0.407T-T^2/233+T^3/2547, T=Y-1949"},
+    {"1610_polynomial_outside_table_era", 1610.0, true, 107.54, 0.005, 5.0, 0.0, kEra5Text},
+    {"1992_era4", 1992.0, false, 59.13, 0.005, 0.1, 0.0, kPresentText},
+    {"2010_era3", 2010.0, false, 67.14, 0.01, 0.1, 0.0, "62.92+0.32217*T+ 0.005589*T^2, T=Y-1999"},
+    {"2100_era2", 2100.0, false, 205.10, 0.005, 47.1466, 1e-3,
+     "-20+32*T^2-0.5628*(2149-Y), T=(Y-1819)/100"},
+    {"3000_era1", 3000.0, false, 4443.24, 0.005, 1881.545, 1e-3, "-20+32*T^2, T=(Y-1819)/100"},
+};
+
+}  // namespace
+
+TEST(SolarDeltaT, ErasSigmaAndTexts) {
+    for (const EraCase& c : kEraCases) {
+        SCOPED_TRACE(c.name);
+        resetState();
+        delta_t_use_polynomials = c.polynomials ? 1 : 0;
+        double dt = 0.0;
+        std::string out;
+        runCaptured("", [&] { dt = deltaT(c.Y); }, &out);
+        EXPECT_EQ(out, "") << "nothing is printed without the formula flag";
+        EXPECT_NEAR(dt, c.dt, c.dt_tol);
+        EXPECT_NEAR(delta_t_sigma, c.sigma, c.sigma_tol);
+        EXPECT_DOUBLE_EQ(delta_t_hours, dt / 3600.0);
+
+        // The same call with the formula text printed, exactly and alone.
+        delta_t_use_polynomials = c.polynomials ? 1 : 0;
+        delta_t_print_formula = 1;
+        double dt2 = 0.0;
+        runCaptured("", [&] { dt2 = deltaT(c.Y); }, &out);
+        EXPECT_EQ(out, c.text);
+        EXPECT_EQ(dt2, dt);
+    }
+}
+
+TEST(SolarDeltaT, PolynomialFlagIsOneShotInTheTableEra) {
+    resetState();
+    delta_t_use_polynomials = 1;
+    double poly = deltaT(1700.0);
+    EXPECT_EQ(delta_t_use_polynomials, 0);
+    double table = deltaT(1700.0);
+    EXPECT_NEAR(poly - table, 8.98 + 3.36, 0.01);
+
+    // Outside the table era the flag is left for the caller to clear.
+    delta_t_use_polynomials = 1;
+    deltaT(2010.0);
+    EXPECT_EQ(delta_t_use_polynomials, 1);
+}
+
+TEST(SolarDeltaT, TableReproducesYearlyValuesLessTheTidalTerm) {
+    // At the start of a calendar year (p = 0) every difference term vanishes.
+    struct Row {
+        int year;
+        int hundredths;
+    };
+    const Row rows[] = {{1650, 4800}, {1700, 900}, {1750, 1300}, {1800, 1370}, {1850, 710},
+                        {1870, 161},  {1871, 10},  {1872, -102}, {1900, -272}, {1902, -2},
+                        {1903, 124},  {1950, 2915}, {1980, 5054}, {1990, 5686}};
+    EXPECT_EQ(delta_t_table[0], 12400);
+    EXPECT_EQ(delta_t_table[kDeltaTTableSize - 1], 5930);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.year);
+        EXPECT_EQ(delta_t_table[r.year - 1620], r.hundredths);
+        double Y = r.year - 1.0;
+        double tide = Y < 1954.0 ? -1.915914 * std::pow(0.01 * (1954.0 - Y), 2) : 0.0;
+        EXPECT_NEAR(deltaT(Y), 0.01 * r.hundredths + tide, 1e-9);
+    }
+}
+
+TEST(SolarDeltaT, TableIsContinuousAcrossYearBoundaries) {
+    // The interpolation must join each year to the next: a fault in a
+    // difference term shows up as a jump at the integer calendar years.
+    resetState();
+    double worst = 0.0;
+    for (int year = 1622; year <= 1990; ++year) {
+        double Y = year - 1.0;
+        double jump = std::fabs(deltaT(Y) - deltaT(Y - 1e-9));
+        worst = std::max(worst, jump);
+    }
+    EXPECT_LT(worst, 1e-6);
+}
+
+TEST(SolarDeltaT, WarningBefore2489BCOncePerYearReckoned) {
+    resetState();
+    const std::string warning =
+        "\nDid you enter a date before 2489 BC?\n Delta T will not be calculated, DT = 0";
+    std::string out;
+    double dt = 1.0;
+    runCaptured("", [&] { dt = deltaT(-2489.01); }, &out);
+    EXPECT_EQ(dt, 0.0);
+    EXPECT_EQ(delta_t_sigma, -999.0);
+    EXPECT_EQ(delta_t_hours, 0.0);
+    EXPECT_EQ(out.rfind(warning, 0), 0u) << out;
+    EXPECT_NE(out.find("Press any key", warning.size()), std::string::npos) << out;
+    EXPECT_TRUE(delta_t_warning_given);
+
+    // A second computation in the same year is silent.
+    runCaptured("", [&] { dt = deltaT(-5000.0); }, &out);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(dt, 0.0);
+
+    // The next year reckoned warns again.
+    delta_t_warning_given = false;
+    runCaptured("", [&] { deltaT(-3000.0); }, &out);
+    EXPECT_EQ(out.rfind(warning, 0), 0u);
+
+    // A year argument that is no number at all is handled like a remote one.
+    runCaptured("", [&] { dt = deltaT(std::nan("")); }, &out);
+    EXPECT_EQ(dt, 0.0);
+    EXPECT_EQ(delta_t_sigma, -999.0);
+}
+
+TEST(SolarDeltaT, ConvertTimeScalesAddsDeltaTAndKeepsTheSlotClock) {
+    resetState();
+    storeSlotDate(2451545.25, 4);  // 2000 Jan 1, 18:00
+    time2[4].ut_h = 99;            // must be rewritten
+    jd_entry = 2451545.25;
+    store_code = 0;
+    EXPECT_EQ(convertTimeScales(), 0);
+    double Y = (2451545.25 - 2451545.0) / 365.25 + 1999.0;
+    EXPECT_EQ(jd_ut, 2451545.25);
+    EXPECT_DOUBLE_EQ(jd_tdt, 2451545.25 + deltaT(Y) / 86400.0);
+    EXPECT_NEAR((jd_tdt - jd_ut) * 86400.0, 63.86, 0.01);
+    EXPECT_EQ(time2[4].ut_h, 18);
+    EXPECT_EQ(time2[4].ut_m, 0);
+    EXPECT_NEAR(time2[4].ut_s, 0.0, 1e-4);
+    EXPECT_EQ(time2[4].year, 2000);
+    EXPECT_EQ(store_code, 0);
+}
