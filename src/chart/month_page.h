@@ -1,9 +1,34 @@
-// One month page of the calendar chart.
+// One month page of the calendar chart: heading, the weekly grid of the
+// biblical days with their day bands and labels, and the civil grid with
+// the count of days since the spring equinox.
 #pragma once
 
 #include <cstdint>
 
 extern int16_t babylonian_names;  // 0 after the event of 445 B.C.
+
+// Grid geometry: seven columns of 10 characters; in the biblical grid the
+// separator of column c stands at position 5 + 10c, a band cell occupies
+// 3 + 10c .. 12 + 10c between a 3-character lead and tail; in the civil
+// grid the separator of column c stands at 3 + 10c.
+constexpr int kChartColumns = 7;
+constexpr int kChartCellWidth = 10;
+constexpr int kBibleGridIndent = 5;
+constexpr int kBandLeadWidth = 3;
+constexpr int kCivilGridIndent = 3;
+
+// The marker of the day cell of day `day` of month number month_no (1 = I)
+// in year of the world am for a month of `length` days: 0 for none, else
+// the marker of the historical table (5 = the last day of the month).
+int16_t dayMarker(int32_t am, int16_t month_no, int16_t day, int16_t length);
+
+// Count of days since the spring equinox of day `day` of a month whose
+// record has Julian date jd, starting again at the next equinox.
+long daysSinceEquinox(double jd, int16_t day);
+
+// The year label of a civil year: "1632 BC", "AD 34  ", padded to 7
+// characters (longer years grow). buffer needs at least 16 bytes.
+void formatYearLabel(int32_t civil_year, char* buffer, int capacity);
 
 void drawMonthPage(int16_t m);    // m = month index, 0 = month I
 

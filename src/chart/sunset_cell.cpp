@@ -1,3 +1,95 @@
-// SKELETON: to be written (chart).
+// Local sunset on the day VI of modern years, at the user's own place, on
+// a 12-hour clock with U.S. daylight saving time when chosen.
 #include "chart/sunset_cell.h"
-void sunsetCell(int16_t, int16_t) {}
+
+#include <cmath>
+
+#include "chart/locations.h"
+#include "platform/console.h"
+#include "reckoning/state.h"
+#include "time/time_slots.h"
+
+namespace {
+
+constexpr double kHoursPerDay = 24.0;
+constexpr double kNotEntered = -1.0;      // sunset_long / sunset_lat before entry
+constexpr int16_t kUserPlaceIndex = 2;    // setCalculationLocation: caller's place
+constexpr int16_t kJerusalemIndex = 1;
+constexpr int16_t kSunSlot = 0;
+constexpr int16_t kDateFromSlot = 1;      // computeForSlot: date from the slot
+constexpr int kNoonHour = 12;
+constexpr int kRoundUpAboveSeconds = 30;
+
+// U.S. daylight saving time as the chart reckons it: 13 March to 6 November.
+bool inDaylightSavingSeason(int16_t month, double day) {
+    if (month == 3) return day >= 13.0;
+    if (month == 11) return day <= 6.0;
+    return month >= 4 && month <= 10;
+}
+
+void printBlankCell() {
+    for (int i = 0; i < kSunsetCellWidth; ++i) conPutc(' ');
+}
+
+}  // namespace
+
+int sunsetClock(int16_t sset_h, int16_t sset_m, double sset_s, double zone,
+                int16_t civil_month, double civil_day, int16_t dst_on, SunsetClock* out) {
+    *out = SunsetClock{0, 0, false, false};
+    double t = sset_h + sset_m / 60.0 + sset_s / 3600.0 + zone;
+    if (!std::isfinite(t)) return 0;
+    // Into 0..24 h; the same as one step of 24 h either way for any real
+    // zone, and safe for a zone of any size before the integer conversion.
+    t = std::fmod(t, kHoursPerDay);
+    if (t < 0.0) t += kHoursPerDay;
+    if (t >= kHoursPerDay) t = 0.0;  // fmod of a tiny negative value rounds up to 24
+    int h = static_cast<int>(t);
+    double minutes = (t - h) * 60.0;
+    int m = static_cast<int>(minutes);
+    int s = static_cast<int>((minutes - m) * 60.0);
+    // Sunset is an afternoon event; a zone that puts it before noon keeps its
+    // morning hour rather than showing a negative one.
+    if (h >= kNoonHour) h -= kNoonHour;
+    if (s > kRoundUpAboveSeconds) {
+        ++m;
+        if (m == 60) {
+            m = 0;
+            ++h;
+        }
+    }
+    out->daylight_saving = dst_on == 1 && inDaylightSavingSeason(civil_month, civil_day);
+    if (out->daylight_saving) ++h;
+    out->hour = static_cast<int16_t>(h);
+    out->minute = static_cast<int16_t>(m);
+    out->valid = true;
+    return 0;
+}
+
+void printSunsetClock(const SunsetClock& clock) {
+    if (!clock.valid) {
+        printBlankCell();
+        return;
+    }
+    conPrintf(clock.daylight_saving ? "%2d:%02d DST" : "%2d:%02d ST ", clock.hour, clock.minute);
+}
+
+void sunsetCell(int16_t month, int16_t dayNumber) {
+    if (sunset_long == kNotEntered || sunset_lat == kNotEntered || month < 0 ||
+        month >= kMonthRecords) {
+        printBlankCell();
+        return;
+    }
+    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
+    double j = mnths[month].jd + dayNumber;
+    storeSlotDate(j, kSunSlot);
+    computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
+    const Time2& slot = time2[kSunSlot];
+    if (printing != 0) {
+        conPrintf("\n%2d-%2.0f-%4ld\n", slot.month, slot.day, static_cast<long>(slot.year));
+    }
+    SunsetClock clock{};
+    sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, time_zone, slot.month, slot.day, dst,
+                &clock);
+    printSunsetClock(clock);
+    setCalculationLocation(kJerusalemIndex);
+}

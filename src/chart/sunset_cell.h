@@ -3,4 +3,29 @@
 
 #include <cstdint>
 
+constexpr int kSunsetCellWidth = 9;
+
+// A sunset as shown in the chart: hour on the 12-hour clock, minute, and
+// whether U.S. daylight saving time applies. valid is false when the time
+// cannot be shown (a zone or set time that is not a finite number).
+struct SunsetClock {
+    int16_t hour;
+    int16_t minute;
+    bool daylight_saving;
+    bool valid;
+};
+
+// Local clock of a sunset at sset_h:sset_m:sset_s UT in a zone of `zone`
+// hours, on civil date civil_month/civil_day, with dst_on the user's
+// daylight-saving choice; seconds above 30 round up. Returns 0.
+int sunsetClock(int16_t sset_h, int16_t sset_m, double sset_s, double zone,
+                int16_t civil_month, double civil_day, int16_t dst_on, SunsetClock* out);
+
+// Prints the 9-character text of a sunset clock ("%2d:%02d DST" or
+// "%2d:%02d ST "), nine spaces when it is not valid.
+void printSunsetClock(const SunsetClock& clock);
+
+// Prints the cell for the civil day on which the daylight of biblical day
+// dayNumber of month index `month` falls: sunset at the user's place, or
+// nine spaces when no place is entered. Leaves the observer at Jerusalem.
 void sunsetCell(int16_t month, int16_t dayNumber);

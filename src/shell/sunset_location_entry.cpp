@@ -1,3 +1,103 @@
-// SKELETON: to be written (chart).
+// The location dialogue for local sunset times: longitude, latitude, time
+// zone and the U.S. daylight-saving choice, echoed back with a note on how
+// longitude and zone should agree.
 #include "shell/sunset_location_entry.h"
-void enterSunsetLocation() {}
+
+#include "platform/console.h"
+#include "reckoning/state.h"
+#include "shell/legend.h"
+
+namespace {
+
+// Brennock, Wisconsin: the place used when no coordinates are typed.
+constexpr double kDefaultLongDeg = -86.0, kDefaultLongMin = 54.0, kDefaultLongSec = 8.0;
+constexpr double kDefaultLatDeg = 45.0, kDefaultLatMin = 22.0, kDefaultLatSec = 27.0;
+constexpr double kDefaultZone = -6.0;    // U.S. Central Standard Time, hours
+constexpr int kDstAnswerCapacity = 8;    // a word of at most 7 characters
+
+struct Sexagesimal {
+    double deg, min, sec;
+};
+
+void printEchoLine(const char* label, const Sexagesimal& v, const char* side) {
+    conPrintf("\n        You intered %s: %+2.2lf deg, %+2.2lf min, %+2.2lf sec%s", label, v.deg,
+              v.min, v.sec, side);
+}
+
+void printZoneExamples() {
+    conPuts("\n          Enter your time zone (defaults to Central Standard Time) ");
+    const char* before[] = {"\n          (-5", ", -6", ", -7", ", -8", ", +2"};
+    const char* after[] = {"EST", "CST", "MT", "PST", "IST"};
+    for (int i = 0; i < 5; ++i) {
+        conPuts(before[i]);
+        putGlyph(kGlyphLeftArrow);
+        conPuts(after[i]);
+    }
+    conPuts("\n           0");
+    putGlyph(kGlyphLeftArrow);
+    conPuts("GMT), Zone: ");
+}
+
+}  // namespace
+
+double sexagesimalToDecimal(double degrees, double minutes, double seconds) {
+    double sign = degrees < 0.0 ? -1.0 : 1.0;
+    return sign * (sign * degrees + minutes / 60.0 + seconds / 3600.0);
+}
+
+void enterSunsetLocation() {
+    Sexagesimal lon{0.0, 0.0, 0.0};
+    Sexagesimal lat{0.0, 0.0, 0.0};
+
+    cls();
+    readLegendSection('0', '2');
+    readDoubleTriple(&lon.deg, &lon.min, &lon.sec);
+    readLegendSection('0', '3');
+    readDoubleTriple(&lat.deg, &lat.min, &lat.sec);
+
+    printZoneExamples();
+    readDouble(&time_zone);
+
+    dst = 0;
+    conPuts("\n          Calculate DST (Daylight Savings Time, U.S.)? y,n: ");
+    char answer[kDstAnswerCapacity] = {};
+    readWord(answer, kDstAnswerCapacity);
+    if (answer[0] == 'y') dst = 1;
+
+    conPuts("\n                            ");
+    pauseConsole();
+    cls();
+
+    if (time_zone == 0.0) time_zone = kDefaultZone;
+
+    printEchoLine("Longitude", lon, lon.deg > 0.0 ? " EAST" : " WEST");
+    printEchoLine("Latitude", lat, lat.deg >= 0.0 ? " NORTH" : " SOUTH");
+    conPrintf("\n        You intered Time Zone: %+2.0lf\n", time_zone);
+    conPuts(dst == 1 ? "\n        You opted for DST (Daylight Savings Time)"
+                     : "\n        You opted for ST (Standard Time)");
+
+    readLegendSection('0', '4');
+
+    if (lon.deg == 0.0 && lat.deg == 0.0) {
+        conPuts("\n\n      Defaulting to Brennock, Wisconsin\n");
+        lon = Sexagesimal{kDefaultLongDeg, kDefaultLongMin, kDefaultLongSec};
+        lat = Sexagesimal{kDefaultLatDeg, kDefaultLatMin, kDefaultLatSec};
+    }
+    sunset_long = sexagesimalToDecimal(lon.deg, lon.min, lon.sec);
+    sunset_lat = sexagesimalToDecimal(lat.deg, lat.min, lat.sec);
+
+    conPrintf("\n\n         Long: %+2.8f  Lat: %+2.8f (in decimal format)\n\n", sunset_long,
+              sunset_lat);
+    conPrintf("\n         Longitude/15 = %2.1f Time Zone: %2.0f", sunset_long / 15.0, time_zone);
+    conPuts("\n         Your longitude/15 and time zone should agree ");
+    putGlyph(kGlyphPlusMinus);
+    conPuts(" 0.5 hrs");
+    conPuts("\n         1");
+    putGlyph(kGlyphDegree);
+    conPuts(" in longitude equals up to 4 minutes difference in sunset times");
+    conPuts("\n         and is equal to about 50 miles in Wisconsin.");
+
+    conPuts("\n\n                    ");
+    pauseConsole();
+    cls();
+}

@@ -1,4 +1,10 @@
 // Menu choice 9: the user's place, time zone and daylight-saving choice.
 #pragma once
 
+// Degrees, minutes and seconds to decimal degrees; the minutes and seconds
+// count away from zero, in the direction of the degrees' sign.
+double sexagesimalToDecimal(double degrees, double minutes, double seconds);
+
+// The dialogue: sets sunset_long, sunset_lat (degrees, east and north
+// positive), time_zone (hours east of Greenwich) and dst.
 void enterSunsetLocation();

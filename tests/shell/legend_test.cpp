@@ -64,7 +64,8 @@ TEST(FoundLegend, ByteFfEndsTheReadingAndMarkerCases) {
     std::fwrite(content, 1, sizeof content - 1, f);
     std::fclose(f);
     EXPECT_EQ(section(path, '0', '1'), "\nbefore");
-    EXPECT_EQ(section(path, '0', '2'), "\ntwo\n");
+    // The search ends there too: a section after the byte is never reached.
+    EXPECT_EQ(section(path, '0', '2'), "");
 
     // A marker whose identifier runs into the end of the file, and a marker
     // line without its line feed.

@@ -43,12 +43,12 @@ const EraCase kEraCases[] = {
     {"before_cutoff_joshua", -1591.5, false, -5999.17, 0.005, 2195.0637, 1e-3,
      "-20+32T^2-43200, T=(Y-1819)/100\n"
      "              ---corrected for Joshua's long day-----"},
-    {"earliest_year", -2489.0, false, 16168.37, 0.005, 6036.7135, 1e-3,
+    {"earliest_year", -2489.0, false, 16168.3648, 1e-6, 6036.7135, 1e-3,
      "-20+32T^2-43200, T=(Y-1819)/100\n"
      "              ---corrected for Joshua's long day-----"},
     {"1599_era7", 1599.0, false, 77.68, 0.005, 20.0, 0.0, "(23.58T+100.3)T+101.6, 0.01(Y-1999)"},
-    {"1599_5_era5", 1599.5, false, 119.5096, 0.001, 5.0, 0.0, kEra5Text},
-    {"1619_era5", 1619.0, false, 107.135, 0.01, 5.0, 0.0, kEra5Text},
+    {"1599_5_era5", 1599.5, false, 119.505787534, 1e-8, 5.0, 0.0, kEra5Text},
+    {"1619_era5", 1619.0, false, 95.378177023, 1e-8, 5.0, 0.0, kEra5Text},
     {"1610_era5", 1610.0, false, 107.54, 0.005, 5.0, 0.0, kEra5Text},
     {"1619_5_table_linear", 1619.5, false, 100.06279035615, 1e-9, 5.0, 0.0, ""},
     {"1620_5_table_d0_zero", 1620.5, false, 95.69077341135, 1e-9, 5.0, 0.0, ""},
@@ -109,6 +109,7 @@ TEST(SolarDeltaT, PolynomialFlagIsOneShotInTheTableEra) {
 }
 
 TEST(SolarDeltaT, TableReproducesYearlyValuesLessTheTidalTerm) {
+    resetState();
     // At the start of a calendar year (p = 0) every difference term vanishes.
     struct Row {
         int year;

@@ -31,17 +31,33 @@ int16_t truncInt16(double x) {
 
 }  // namespace
 
+// Beyond this magnitude the reduction is done by fmod: the product of the
+// quotient and one turn no longer cancels x exactly, and a remainder of
+// the size of x would keep the correcting loops from ever ending.
+constexpr double kExactReductionLimit = 1e15;
+
 double mod360(double x) {
-    double y = x - 360.0 * static_cast<double>(truncInt32(x / 360.0));
-    if (!std::isfinite(y)) return y;
+    if (!std::isfinite(x)) return x - x;  // NaN for NaN and infinities
+    double y;
+    if (std::fabs(x) < kExactReductionLimit) {
+        // The quotient truncated toward zero to a 32-bit integer.
+        double q = x / 360.0;
+        double whole = (q > -2147483648.0 && q < 2147483648.0)
+                           ? static_cast<double>(truncInt32(q))
+                           : std::trunc(q);
+        y = x - 360.0 * whole;
+    } else {
+        y = std::fmod(x, 360.0);
+    }
     while (y < 0.0) y += 360.0;
     while (y > 360.0) y -= 360.0;
     return y;
 }
 
 double mod2pi(double x) {
-    double y = x - kTwoPi * std::floor(x / kTwoPi);
-    if (!std::isfinite(y)) return y;
+    if (!std::isfinite(x)) return x - x;
+    double y = std::fabs(x) < kExactReductionLimit ? x - kTwoPi * std::floor(x / kTwoPi)
+                                                   : std::fmod(x, kTwoPi);
     while (y < 0.0) y += kTwoPi;
     while (y >= kTwoPi) y -= kTwoPi;
     return y;

@@ -26,9 +26,17 @@ TEST(FoundAngles, Reductions) {
         EXPECT_GE(y, 0.0) << x;
         EXPECT_LT(y, kTwoPi) << x;
     }
-    // Values beyond the 32-bit quotient and NaN stay defined.
+    // Huge values reduce at once (no endless correcting loop) and NaN and
+    // infinities give NaN.
     EXPECT_TRUE(std::isnan(mod360(NAN)));
-    EXPECT_GE(mod360(1e13), 0.0);
+    EXPECT_TRUE(std::isnan(mod2pi(INFINITY)));
+    EXPECT_NEAR(mod360(360.0 * 4e9 + 12.5), 12.5, 1e-3);
+    for (double x : {1e13, -1e13, 1e300, -1e300, 1e16}) {
+        EXPECT_GE(mod360(x), 0.0) << x;
+        EXPECT_LE(mod360(x), 360.0) << x;
+        EXPECT_GE(mod2pi(x), 0.0) << x;
+        EXPECT_LT(mod2pi(x), kTwoPi) << x;
+    }
 }
 
 TEST(FoundAngles, Atan2posQuadrantsAndAxes) {

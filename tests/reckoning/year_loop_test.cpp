@@ -1,0 +1,141 @@
+// The whole year loop: start-up, A.D. 34 and 1632 B.C. with their sites,
+// and every accepted evening against an independent conjunction.
+#include <gtest/gtest.h>
+#include <libnova/libnova.h>
+
+#include <cmath>
+#include <string>
+
+#include "chart/locations.h"
+#include "reckoning/state.h"
+#include "shell/reset_state.h"
+#include "shell/year_loop.h"
+#include "support/harness.h"
+#include "time/delta_t.h"
+#include "time/time_slots.h"
+
+namespace {
+
+// Reckons one year from a fresh start: the default year when year is 34
+// and typed is false, otherwise the typed year.
+YearOutcome reckonFresh(int32_t year, bool typed, std::string* out) {
+    resetState();
+    startUp();
+    if (typed) first_run_flag = 0;
+    YearOutcome outcome = YearOutcome::NoMonthFound;
+    const std::string input = typed ? std::to_string(year) + "\n" : "";
+    const int status = runCaptured(input, [&] { outcome = reckonYear(); }, out);
+    EXPECT_EQ(status, -1) << "the program ended while reckoning " << year;
+    return outcome;
+}
+
+void expectMonthLengths() {
+    ASSERT_TRUE(number_of_months == 12 || number_of_months == 13);
+    EXPECT_EQ(month_count, number_of_months);
+    int sum = 0;
+    for (int k = 0; k < number_of_months; ++k) {
+        EXPECT_TRUE(month_length[k] == 29 || month_length[k] == 30) << "month " << k + 1 << ": " << month_length[k];
+        sum += month_length[k];
+    }
+    const int expect = number_of_months == 12 ? 354 : 384;
+    EXPECT_LE(std::abs(sum - expect), 2) << sum;
+}
+
+TEST(YearLoopTest, StartUpReckonsAD34AtJerusalemWithoutAsking) {
+    std::string out;
+    ASSERT_EQ(reckonFresh(34, false, &out), YearOutcome::Complete);
+    EXPECT_EQ(year_am, 4174);
+    EXPECT_EQ(month_counter, 1);
+    for (int k = 0; k < kMonthRecords; ++k) {
+        EXPECT_EQ(mnths[k].month_no, k + 1);
+        EXPECT_STREQ(mnths[k].calc_place, "Jerusalem");
+        EXPECT_TRUE(mnths[k].rating == 'A' || mnths[k].rating == 'B');
+        if (k > 0) {
+            EXPECT_GT(mnths[k].jd, mnths[k - 1].jd);
+        }
+    }
+    EXPECT_EQ(mnths[0].year, 34);
+    expectMonthLengths();
+    // Month I's day 15 is not before the equinox day.
+    EXPECT_LE(equinox_day, static_cast<int32_t>(mnths[0].jd) + 15);
+    // The equinox line: slot 2's date and clock time.
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "\n              Spring Tequfah (Equinox): %d/%2.0f/%ld  %dh:%dm (Julian/Gregorian)\n",
+                  time2[2].month, time2[2].day, long{time2[2].year}, time2[2].ut_h, time2[2].ut_m);
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+    EXPECT_NE(out.find("Spring Tequfah (Equinox): 3/"), std::string::npos) << out;
+    EXPECT_NE(out.find("Enter Year"), std::string::npos);  // the prompt is shown, nothing is read
+}
+
+TEST(YearLoopTest, ExodusYearMovesTheObserver) {
+    std::string out;
+    ASSERT_EQ(reckonFresh(-1632, true, &out), YearOutcome::Complete);
+    EXPECT_EQ(year_am, 2509);
+    EXPECT_EQ(mnths[0].year, -1632);
+    EXPECT_STREQ(mnths[0].calc_place, "Tell ed-Dab'a, Egypt (Goshen)");
+    EXPECT_STREQ(mnths[1].calc_place, "Near Rephidim");
+    for (int k = 2; k < kMonthRecords; ++k) EXPECT_STREQ(mnths[k].calc_place, "N. of Rephidim") << k;
+    EXPECT_EQ(calculation_location_index, 5);
+    expectMonthLengths();
+}
+
+// Truncation of the ELP series in libnova: within 0.001 degree of the full
+// series (about 5 s of time) at 25 times its speed.
+constexpr double kElpPrecision = 1e-5;
+
+// Conjunction in ecliptic longitude, Terrestrial Time, from libnova's
+// geometric Sun and ELP 2000-82B Moon (both take the Julian date as TT and
+// share the J2000 ecliptic); the last one before tt.
+double conjunctionBeforeTT(double tt) {
+    auto elongation = [](double t) {
+        ln_helio_posn earth;
+        ln_get_solar_geom_coords(t, &earth);
+        ln_rect_posn moon;
+        ln_get_lunar_geo_posn(t, &moon, kElpPrecision);
+        double e = std::atan2(moon.Y, moon.X) * 180.0 / M_PI - earth.L;
+        e = std::fmod(e, 360.0);
+        if (e < 0) e += 360.0;
+        return e;  // 0..360, increasing ~12.2 degrees a day
+    };
+    double t = tt - elongation(tt) / 12.19;
+    for (int k = 0; k < 8; ++k) {
+        double e = elongation(t);
+        if (e > 180.0) e -= 360.0;
+        t -= e / 12.19;
+    }
+    return t;
+}
+
+// TT to UT with the program's own Delta T.
+double ttToUt(double tt) {
+    double ut = tt;
+    for (int k = 0; k < 3; ++k) ut = tt - deltaT(1999.0 + (ut - 2451545.0) / 365.25) / 86400.0;
+    return ut;
+}
+
+TEST(YearLoopTest, EveryAcceptedEveningFollowsItsConjunctionWithinFourDays) {
+    int years = 0;
+    double shortest = 1e9, longest = -1e9;
+    for (int32_t year = -2400; year <= 2900; year += 25) {
+        if (year == 0) continue;
+        std::string out;
+        ASSERT_EQ(reckonFresh(year, true, &out), YearOutcome::Complete) << year;
+        ++years;
+        for (int k = 0; k < kMonthRecords; ++k) {
+            const double eve = mnths[k].jd;
+            const double tt = eve + deltaT(1999.0 + (eve - 2451545.0) / 365.25) / 86400.0;
+            const double conj = ttToUt(conjunctionBeforeTT(tt));
+            const double age = eve - conj;
+            EXPECT_GT(age, 0.0) << "year " << year << " month " << k + 1;
+            EXPECT_LT(age, 4.0) << "year " << year << " month " << k + 1;
+            shortest = std::min(shortest, age);
+            longest = std::max(longest, age);
+        }
+    }
+    EXPECT_GT(years, 200);
+    RecordProperty("moon_age_min_days", std::to_string(shortest));
+    RecordProperty("moon_age_max_days", std::to_string(longest));
+}
+
+}  // namespace
