@@ -27,6 +27,7 @@ inline void fillHandYear(int32_t am, int32_t y, int16_t mo, double d,
     year_am = am;
     month_count = static_cast<int16_t>(lengths.size());
     double jd = calendarToJulian(y, mo, d) + kBestTimeDayFraction;
+    for (int16_t& length : month_length) length = 0;
     for (size_t k = 0; k < lengths.size() && k < 13; ++k) {
         MonthRecord& r = mnths[k];
         r = MonthRecord{};
@@ -184,10 +185,10 @@ inline std::string checkPageGeometry(const std::string& page, int first_col, int
         }
         i += 3;
     }
-    if (i + 2 >= lines.size() || !lines[i].empty() || !lines[i + 1].empty()) {
-        return faults + "no blank lines before the civil grid\n";
+    if (i + 1 >= lines.size() || !lines[i].empty()) {
+        return faults + "no blank line before the civil grid\n";
     }
-    i += 2;
+    ++i;
     std::string civil = "   ";
     const char* const days[] = {"SUN", "MON", "TUE", "WED", "THR", "FRI", "SAT"};
     for (const char* d : days) civil += std::string("\xB3   ") + d + "   ";

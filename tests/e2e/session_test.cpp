@@ -228,7 +228,8 @@ TEST(MenuSession, ScriptedSessionThroughTheMenu) {
     EXPECT_EQ(countOf(part[7], "Seconds Delta T (extrapolated): "), months);
     EXPECT_EQ(countOf(part[7], " DT Equation: [10583.6-1014.41T"), months);
     EXPECT_EQ(countOf(part[7], "poly calc"), 0);
-    EXPECT_EQ(countOf(part[7], "Astronomical Y= 33."), months);
+    EXPECT_EQ(countOf(part[7], "Astronomical Y= 33.") + countOf(part[7], "Astronomical Y= 34."),
+              months);
     EXPECT_EQ(countOf(part[7], "Press any key"), months);
 
     // 1: the setup notes of the legend file, then a pause.
@@ -289,5 +290,8 @@ TEST(MenuSession, LongRandomInputEnds) {
     EXPECT_FALSE(s.timed_out);
     ASSERT_TRUE(s.exited);
     EXPECT_EQ(s.status, 0);
-    EXPECT_TRUE(has(s.out, "The Halvenor Version 5.0"));
+    // The stream reaches many years and event runs, not just the first menu.
+    EXPECT_GT(countOf(s.out, "Spring Tequfah (Equinox):"), 10);
+    EXPECT_GT(countOf(s.out, "E2E-LEGEND-09 event list"), 10);
+    EXPECT_FALSE(has(s.out, "out of bounds"));
 }

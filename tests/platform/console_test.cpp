@@ -48,6 +48,8 @@ TEST(FoundConsole, GlyphsInBothCharsets) {
 }
 
 TEST(FoundConsole, CharsetComesFromTheEnvironment) {
+    const char* before = std::getenv("HALVENOR_CHARSET");
+    const std::string saved = before != nullptr ? before : "";
     ASSERT_EQ(setenv("HALVENOR_CHARSET", "cp437", 1), 0);
     resetConsole();
     EXPECT_EQ(consoleCharset(), Charset::Cp437);
@@ -58,6 +60,8 @@ TEST(FoundConsole, CharsetComesFromTheEnvironment) {
     unsetenv("HALVENOR_CHARSET");
     resetConsole();
     EXPECT_EQ(consoleCharset(), Charset::Utf8);
+    if (before != nullptr) setenv("HALVENOR_CHARSET", saved.c_str(), 1);
+    resetConsole();
 }
 
 TEST(FoundConsole, IntegerReadsLeaveTheRestOfTheLine) {

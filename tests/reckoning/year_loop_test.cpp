@@ -89,11 +89,11 @@ constexpr double kElpPrecision = 1e-5;
 // share the J2000 ecliptic); the last one before tt.
 double conjunctionBeforeTT(double tt) {
     auto elongation = [](double t) {
-        ln_helio_posn earth;
-        ln_get_solar_geom_coords(t, &earth);
+        ln_helio_posn sun;  // the geocentric geometric Sun, degrees
+        ln_get_solar_geom_coords(t, &sun);
         ln_rect_posn moon;
         ln_get_lunar_geo_posn(t, &moon, kElpPrecision);
-        double e = std::atan2(moon.Y, moon.X) * 180.0 / M_PI - earth.L;
+        double e = std::atan2(moon.Y, moon.X) * 180.0 / M_PI - sun.L;
         e = std::fmod(e, 360.0);
         if (e < 0) e += 360.0;
         return e;  // 0..360, increasing ~12.2 degrees a day

@@ -87,10 +87,11 @@ TEST(FoundLegend, MissingFile) {
 
 TEST(FoundLegend, Cp437Transcoding) {
     const std::string file = fixture("legend.txt");
+    setConsoleCharset(Charset::Utf8);
     EXPECT_EQ(section(file, '0', '6'), "\nAbout: 5\xc2\xb0 north, caf\xc3\xa9, \xe2\x82\xac sign.\n");
     setConsoleCharset(Charset::Cp437);
     std::string out = section(file, '0', '6');
-    setConsoleCharset(Charset::Utf8);
+    resetConsole();
     EXPECT_EQ(out, "\nAbout: 5\xf8 north, caf\x82, ? sign.\n");
 }
 
