@@ -96,7 +96,13 @@ int setCalculationLocation(int16_t index, double longitude, double latitude) {
     return 0;
 }
 
+int16_t calculation_location_override = 0;
+
 void chooseCalculationLocation(int32_t civil_year, int16_t m) {
+    if (calculation_location_override != 0) {
+        calculation_location_index = calculation_location_override;
+        return;
+    }
     if (civil_year == kExodusYear && m == 1) calculation_location_index = 3;
     if (civil_year == kExodusYear && m == 2) calculation_location_index = 4;
     if (civil_year == kExodusYear && m == 3) calculation_location_index = 5;
@@ -106,4 +112,5 @@ void chooseCalculationLocation(int32_t civil_year, int16_t m) {
 void resetLocations() {
     observer = jerusalemObserver();
     calculation_location_index = 1;
+    calculation_location_override = 0;
 }

@@ -29,4 +29,9 @@ int setCalculationLocation(int16_t index, double longitude = 0.0, double latitud
 // year being reckoned and the month number m being sought (1 = month I).
 void chooseCalculationLocation(int32_t civil_year, int16_t m);
 
+// A place chosen for the whole computation (a batch job's --location):
+// 1 or 3..8 replaces every rule of chooseCalculationLocation, so each month
+// is judged there; 0 = none, the rules apply. Reset to 0.
+extern int16_t calculation_location_override;
+
 void resetLocations();

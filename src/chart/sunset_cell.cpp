@@ -73,6 +73,10 @@ void printSunsetClock(const SunsetClock& clock) {
     conPrintf(clock.daylight_saving ? "%2d:%02d DST" : "%2d:%02d ST ", clock.hour, clock.minute);
 }
 
+SunsetZoneRule sunset_zone_rule = nullptr;
+
+void resetSunsetCell() { sunset_zone_rule = nullptr; }
+
 void sunsetCell(int16_t month, int16_t dayNumber) {
     if (sunset_long == kNotEntered || sunset_lat == kNotEntered || month < 0 ||
         month >= kMonthRecords) {
@@ -88,8 +92,29 @@ void sunsetCell(int16_t month, int16_t dayNumber) {
         conPrintf("\n%2d-%2.0f-%4ld\n", slot.month, slot.day, static_cast<long>(slot.year));
     }
     SunsetClock clock{};
-    sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, time_zone, slot.month, slot.day, dst,
-                &clock);
+    if (sunset_zone_rule != nullptr) {
+        // The zone database gives the offset in force at that sunset, daylight
+        // saving included; only the cell's label shows which it is.
+        double offset = 0.0;
+        bool daylight_saving = false;
+        const double set_ut = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
+        double set_jd = std::floor(slot.jd - 0.5) + 0.5 + set_ut / kHoursPerDay;
+        bool known = sunset_zone_rule(set_jd, &offset, &daylight_saving);
+        // West of Greenwich an evening sunset can read as early UT hours: the
+        // instant then lies on the next UT day (this matters on the day the
+        // clocks change).
+        if (known && set_ut + offset < kNoonHour) {
+            set_jd += 1.0;
+            known = sunset_zone_rule(set_jd, &offset, &daylight_saving);
+        }
+        if (known) {
+            sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, offset, slot.month, slot.day, 0, &clock);
+            clock.daylight_saving = daylight_saving;
+        }
+    } else {
+        sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, time_zone, slot.month, slot.day, dst,
+                    &clock);
+    }
     printSunsetClock(clock);
     setCalculationLocation(kJerusalemIndex);
 }

@@ -25,7 +25,18 @@ int sunsetClock(int16_t sset_h, int16_t sset_m, double sset_s, double zone,
 // "%2d:%02d ST "), nine spaces when it is not valid.
 void printSunsetClock(const SunsetClock& clock);
 
+// A zone rule from the system's time-zone database (a batch job's --tz):
+// for a sunset at the UT Julian date jd_ut it gives the offset from UT in
+// hours, daylight saving included, and whether daylight saving is in force;
+// false when the instant cannot be converted. When set, the sunset cells use
+// it instead of time_zone and dst.
+using SunsetZoneRule = bool (*)(double jd_ut, double* offset_hours, bool* daylight_saving);
+extern SunsetZoneRule sunset_zone_rule;
+
 // Prints the cell for the civil day on which the daylight of biblical day
 // dayNumber of month index `month` falls: sunset at the user's place, or
 // nine spaces when no place is entered. Leaves the observer at Jerusalem.
 void sunsetCell(int16_t month, int16_t dayNumber);
+
+// Clears sunset_zone_rule (part of resetState).
+void resetSunsetCell();

@@ -93,12 +93,15 @@ bool stdin_eof = false;
 
 ProgramEndHandler end_handler = nullptr;
 
+bool batch_mode = false;
+bool muted = false;
+
 // Decoder state of the legend text in cp437 mode.
 char32_t legend_cp = 0;
 int legend_pending = 0;
 
 void writeOut(const char* data, size_t n) {
-    if (n == 0) return;
+    if (n == 0 || muted) return;
     if (capturing) {
         captured.append(data, n);
     } else {
@@ -289,11 +292,17 @@ void conFlush() {
     if (!capturing) std::fflush(stdout);
 }
 
+void setConsoleBatchMode(bool on) { batch_mode = on; }
+bool consoleBatchMode() { return batch_mode; }
+void setConsoleMuted(bool on) { muted = on; }
+
 void cls() {
+    if (batch_mode) return;
     if (stdoutIsTerminal()) conPuts("\x1b[2J\x1b[H");
 }
 
 void pauseConsole() {
+    if (batch_mode) return;
     conPuts("Press any key to continue . . . ");
     if (stdinIsTerminal()) {
         conFlush();
@@ -492,6 +501,8 @@ void resetConsole() {
     stdin_pos = 0;
     stdin_eof = false;
     end_handler = nullptr;
+    batch_mode = false;
+    muted = false;
     legend_cp = 0;
     legend_pending = 0;
     console_reads = 0;

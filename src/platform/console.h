@@ -27,6 +27,16 @@ void cls();
 // one key press only when standard input is a terminal.
 void pauseConsole();
 
+// Batch mode (a job given on the command line): "cls" and "pause" print
+// nothing and wait for nothing, so the report screens can be written to a
+// file. Off at start and after resetConsole.
+void setConsoleBatchMode(bool on);
+bool consoleBatchMode();
+// While muted, conPrintf/conPuts/conPutc/putGlyph write nothing (standard
+// error is not affected): a batch job keeps the dialogue of the reckoning
+// out of its document. Off at start and after resetConsole.
+void setConsoleMuted(bool muted);
+
 // Code page 437 glyphs the program draws, by their code.
 enum Glyph : unsigned char {
     kGlyphDiamond = 4,        // ♦

@@ -6,6 +6,7 @@
 #include "chart/festivals.h"
 #include "chart/locations.h"
 #include "chart/month_page.h"
+#include "chart/sunset_cell.h"
 #include "ephemeris/lunar/apparent_moon.h"
 #include "ephemeris/lunar/lunar_theory.h"
 #include "ephemeris/solar/apparent_sun.h"
@@ -32,5 +33,6 @@ void resetState() {
     resetCalendarState();
     resetFestivals();
     resetMonthPage();
+    resetSunsetCell();
     resetYearLoop();
 }

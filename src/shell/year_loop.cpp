@@ -26,6 +26,10 @@ constexpr double kDaysBeforeEquinox = 17.0;
 // The next evening examined lies 28 days after an accepted one, 27 after a
 // rejected month I (origin + 27, then i = 1 or i = 0).
 constexpr double kDaysToNextSearch = 27.0;
+// Month I is rejected at most about once a year; a candidate rejected this
+// many times in a row (a full year of lunations) means no month I exists
+// for the equinox day in hand, and the year cannot be reckoned.
+constexpr int kMaxMonthOneRejections = 13;
 constexpr int16_t kFirstHistoricalIndex = 3;
 constexpr int16_t kLastHistoricalIndex = 8;
 constexpr int16_t kJerusalem = 1;
@@ -71,6 +75,7 @@ YearOutcome reckonYear() {
 
     double origin = equinox_jd - kDaysBeforeEquinox;
     int16_t i = 0;
+    int month_one_rejections = 0;
     while (i < kEveningWindow) {
         applyCalculationLocation();
         if (examineEvening(origin + i) == EveningOutcome::ReadyForAssessment) {
@@ -95,6 +100,7 @@ YearOutcome reckonYear() {
                     mnths[0].q_prev = 0.0;
                     mnths[0].rating_prev = 0;
                     mnths[0].rating = 0;
+                    if (++month_one_rejections >= kMaxMonthOneRejections) return YearOutcome::NoMonthFound;
                     origin = mnths[0].jd + kDaysToNextSearch;
                     i = 0;
                     continue;
@@ -115,9 +121,13 @@ void runYearLoop() {
             runMainMenu();
             if (new_year_request == 1) new_year_request = 0;
         } else if (outcome == YearOutcome::NoMonthFound) {
-            conErrorf("No new crescent was seen in 32 evenings while month %d of the year %ld was sought; "
-                      "the year cannot be reckoned.\n",
-                      month_counter, long{reckoned_year});
+            if (reckoned_year < 0) {
+                conErrorf("The year %ld B.C. cannot be reckoned: no new crescent was found for month %d.\n",
+                          -long{reckoned_year}, month_counter);
+            } else {
+                conErrorf("The year A.D. %ld cannot be reckoned: no new crescent was found for month %d.\n",
+                          long{reckoned_year}, month_counter);
+            }
             programEnd(1);
         }
     }

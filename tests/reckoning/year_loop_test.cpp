@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/locations.h"
+#include "platform/console.h"
 #include "reckoning/state.h"
 #include "shell/reset_state.h"
 #include "shell/year_loop.h"
@@ -78,6 +79,98 @@ TEST(YearLoopTest, ExodusYearMovesTheObserver) {
     for (int k = 2; k < kMonthRecords; ++k) EXPECT_STREQ(mnths[k].calc_place, "N. of Rephidim") << k;
     EXPECT_EQ(calculation_location_index, 5);
     expectMonthLengths();
+}
+
+// A month I whose day 15 lies before the equinox day is rejected and the
+// next lunation becomes month I; the evenings between are still judged.
+TEST(YearLoopTest, RejectedMonthOneGivesWayToTheNextLunation) {
+    std::string out;
+    ASSERT_EQ(reckonFresh(34, false, &out), YearOutcome::Complete);
+    const MonthRecord normal_second = mnths[1];
+    const double normal_first_jd = mnths[0].jd;
+
+    resetState();
+    startUp();
+    first_month_adjust = static_cast<int32_t>(normal_second.jd - normal_first_jd) - 20;
+    YearOutcome outcome = YearOutcome::NoMonthFound;
+    runCaptured("", [&] { outcome = reckonYear(); }, &out);
+    ASSERT_EQ(outcome, YearOutcome::Complete);
+    EXPECT_EQ(mnths[0].jd, normal_second.jd);
+    EXPECT_EQ(mnths[0].rating_prev, normal_second.rating_prev);
+    EXPECT_EQ(mnths[0].q_prev, normal_second.q_prev);
+    EXPECT_EQ(first_month_adjust, 0);  // cleared when month XIII was decided
+    expectMonthLengths();
+}
+
+// Before 2489 B.C. Delta T is not computed; its warning and pause come once
+// per year reckoned although the previous equinox search passes there many
+// times.
+TEST(YearLoopTest, DeltaTWarningOncePerYear) {
+    std::string out;
+    ASSERT_EQ(reckonFresh(-2489, true, &out), YearOutcome::Complete);
+    size_t count = 0;
+    for (size_t at = out.find("Did you enter a date before 2489 BC?"); at != std::string::npos;
+         at = out.find("Did you enter a date before 2489 BC?", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1u);
+}
+
+bool monthFieldsAreNumbers(const MonthRecord& m) {
+    for (double f : {m.day, m.jd, m.al, m.av, m.av_min, m.q_prev, m.q, m.lag, m.tbest, m.crescent_w, m.parallax,
+                     m.calc_long, m.calc_lat}) {
+        if (!std::isfinite(f)) return false;
+    }
+    return true;
+}
+
+// Far beyond the range of the theories (up to the last year the entry
+// accepts) the reckoning still ends, in a year or in the no-month outcome.
+TEST(YearLoopTest, FarFutureYearsEnd) {
+    for (int32_t year : {32000, 53994}) {
+        std::string out;
+        const YearOutcome outcome = reckonFresh(year, true, &out);
+        EXPECT_NE(outcome, YearOutcome::Restart) << year;
+        if (outcome == YearOutcome::Complete) {
+            for (const MonthRecord& m : mnths) EXPECT_TRUE(monthFieldsAreNumbers(m)) << year;
+        }
+    }
+}
+
+// When no month can be found the loop names the year on standard error and
+// ends with status 1 (here: no month I can reach an equinox day moved far
+// ahead, so every candidate is rejected).
+TEST(YearLoopTest, NoMonthFoundEndsWithAMessage) {
+    resetState();
+    startUp();
+    first_month_adjust = 100000;
+    std::string out;
+    harnessBegin("");
+    int status = -1;
+    try {
+        runYearLoop();
+    } catch (const ProgramEnded& e) {
+        status = e.status;
+    }
+    out = harnessOutput();
+    const std::string err = consoleErrorTake();
+    harnessEnd();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("Spring Tequfah (Equinox)"), std::string::npos);
+    EXPECT_EQ(err, "The year A.D. 34 cannot be reckoned: no new crescent was found for month 1.\n");
+    EXPECT_EQ(month_counter, 1);
+}
+
+// A new-year request seen after an assessment ends the pass and is cleared.
+TEST(YearLoopTest, NewYearRequestRestarts) {
+    resetState();
+    startUp();
+    new_year_request = 1;
+    YearOutcome outcome = YearOutcome::Complete;
+    std::string out;
+    runCaptured("", [&] { outcome = reckonYear(); }, &out);
+    EXPECT_EQ(outcome, YearOutcome::Restart);
+    EXPECT_EQ(new_year_request, 0);
 }
 
 // Truncation of the ELP series in libnova: within 0.001 degree of the full

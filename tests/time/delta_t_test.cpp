@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "shell/reset_state.h"
@@ -50,14 +52,9 @@ const EraCase kEraCases[] = {
     {"1599_5_era5", 1599.5, false, 119.505787534, 1e-8, 5.0, 0.0, kEra5Text},
     {"1619_era5", 1619.0, false, 95.378177023, 1e-8, 5.0, 0.0, kEra5Text},
     {"1610_era5", 1610.0, false, 107.54, 0.005, 5.0, 0.0, kEra5Text},
-    {"1619_5_table_linear", 1619.5, false, 100.06279035615, 1e-9, 5.0, 0.0, ""},
-    {"1620_5_table_d0_zero", 1620.5, false, 95.69077341135, 1e-9, 5.0, 0.0, ""},
-    {"1621_25_table_fourth", 1621.25, false, 92.5606791609125, 1e-9, 5.0, 0.0, ""},
-    {"1700_table", 1700.0, false, -3.3607107624, 1e-9, 5.0, 0.0, ""},
-    {"1819_75_table", 1819.75, false, 8.3258424733375, 1e-9, 1.0, 0.0, ""},
-    {"1950_table", 1950.0, false, 29.5669345376, 1e-9, 0.1, 0.0, ""},
-    {"1980_5_table_no_tide", 1980.5, false, 51.777890625, 1e-9, 0.1, 0.0, ""},
-    {"1991_9_table_end", 1991.9, false, 59.05740668750006, 1e-9, 0.1, 0.0, ""},
+    {"1700_table", 1700.0, false, -3.36, 0.005, 5.0, 0.0, ""},
+    {"1619_5_table", 1619.5, false, 100.063, 0.001, 5.0, 0.0, ""},
+    {"1950_table", 1950.0, false, 29.567, 0.001, 0.1, 0.0, ""},
     {"1700_polynomial", 1700.0, true, 8.98, 0.005, 5.0, 0.0,
      "8.83+0.1603T-0.0059285T^2+0.00013336T^3-T^4/1174000, T=Y-1699"},
     {"1950_polynomial", 1950.0, true, 29.47, 0.005, 0.1, 0.0, "29.07+0.407T-T^2/233+T^3/2547, T=Y-1949"},
@@ -92,6 +89,27 @@ TEST(SolarDeltaT, ErasSigmaAndTexts) {
         EXPECT_EQ(out, c.text);
         EXPECT_EQ(dt2, dt);
     }
+}
+
+TEST(SolarDeltaT, TableInterpolationMatchesReferenceFixture) {
+    // Reference values computed from the yearly table by an independent
+    // implementation (tools/gen_delta_t_fixture.py): the first steps of the
+    // table (linear only; a missing first difference), the middle, and the
+    // end of the era and of the tidal term.
+    std::ifstream in(std::string(HALVENOR_FIXTURES) + "/delta_t_interpolation.txt");
+    ASSERT_TRUE(in) << "missing fixture delta_t_interpolation.txt";
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        double Y = 0.0, expected = 0.0;
+        ASSERT_TRUE(fields >> Y >> expected) << line;
+        resetState();
+        EXPECT_NEAR(deltaT(Y), expected, 1e-9) << "Y = " << Y;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 TEST(SolarDeltaT, PolynomialFlagIsOneShotInTheTableEra) {
