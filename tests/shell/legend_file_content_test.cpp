@@ -2,12 +2,18 @@
 // 80-column, 25-line console, and the numbered historical-event list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/console.h"
+#include "platform/legend_file.h"
+#include "shell/legend.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -136,4 +142,21 @@ TEST(LegendText, SectionsReadBeforeInputEndOnTheirPrompt) {
         ASSERT_GE(text.size(), 2u) << id;
         EXPECT_EQ(text.substr(text.size() - 2), ": ") << "section " << id;
     }
+}
+
+TEST(LegendText, EveryCharacterHasACodePage437Glyph) {
+    // On a code page 437 console the reader turns a character without a
+    // glyph into '?': the shipped text must not need that.
+    setLegendFileOverride(HALVENOR_SOURCE_DIR "/legend.txt");
+    setConsoleCharset(Charset::Cp437);
+    for (const char* id : {"01", "02", "03", "04", "05", "06", "07", "08", "09"}) {
+        std::string out;
+        runCaptured("", [&] { readLegendSection(id[0], id[1]); }, &out);
+        std::string text = sectionText(id);
+        EXPECT_GT(out.size(), text.size() / 2) << "section " << id << " was not shown";
+        EXPECT_EQ(std::count(out.begin(), out.end(), '?'), std::count(text.begin(), text.end(), '?'))
+            << "section " << id;
+    }
+    resetConsole();
+    setLegendFileOverride("");
 }

@@ -1,0 +1,56 @@
+// The command line of a batch job: which years, which report in which
+// format, the calculation place, the user's place for sunset times, and the
+// switches. Read with getopt_long; a refused command line gives one line of
+// explanation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays };
+enum class BatchFormat { Text, Csv, Json, Ics };
+enum class BatchAction { Run, Help, Version };
+
+// Years of the job, in historical numbering (-1 = 1 B.C., no year 0).
+constexpr int32_t kBatchFirstYear = -2489;
+constexpr int32_t kBatchLastYear = 53994;
+// iCalendar dates are Gregorian with a four-digit year; a year's months run
+// into the next civil year.
+constexpr int32_t kIcsFirstYear = 1;
+constexpr int32_t kIcsLastYear = 9998;
+
+struct BatchOptions {
+    BatchAction action;
+    int32_t first_year;          // --year Y or --years A..B (first == last for one year)
+    int32_t last_year;
+    bool range;                  // --years: output is a list of years
+    int16_t event;               // --event N (1..55), 0 = none
+    BatchReport report;
+    BatchFormat format;
+    int16_t location;            // calculation location index (1, 3..8), 0 = the program's rules
+    bool sunset_place;           // --sunset given
+    double sunset_long;          // degrees, east positive
+    double sunset_lat;           // degrees, north positive
+    double zone;                 // --zone, hours east of Greenwich
+    bool zone_given;
+    bool dst;                    // --dst: U.S. daylight saving rule
+    std::string tz;              // --tz AREA/CITY, empty = none
+    bool no_shavuot_count;
+    bool charset_given;
+    bool charset_cp437;          // --charset cp437 (else utf8)
+};
+
+// Parses argv[1..argc-1]. Returns 0 and fills *out, or 2 with the one-line
+// reason (no newline) in *error.
+int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* error);
+
+// The calculation location index of a --location name, 0 when unknown.
+int16_t batchLocationIndex(const char* name);
+
+// True for a zone name of letters, digits, '_', '+', '-' and '/', not
+// beginning with '/', without an empty, "." or ".." component: a name that
+// can only mean a file inside the zone database.
+bool tzNameIsWellFormed(const char* name);
+
+// The text of --help (usage of every option), ending with a newline.
+const char* batchUsageText();
