@@ -231,8 +231,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
     o.action = BatchAction::Run;
     o.report = BatchReport::Months;
     o.format = BatchFormat::Text;
-    bool year_given = false, report_given = false;
-    std::string location_name;
+    bool year_given = false;
 
     // getopt_long keeps its place between calls: start afresh, silently
     // (the refusals below are the program's own single line).
@@ -284,7 +283,6 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                     return refuse(std::string("--report must be summary, newmoons, table, details, chart, months or "
                                               "holydays, not '") + arg + "'");
                 }
-                report_given = true;
                 break;
             }
             case kOptFormat: {
@@ -304,7 +302,6 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                     return refuse(std::string("--location must be jerusalem, goshen, near-rephidim, north-rephidim, "
                                               "nebo, babylon or shushan, not '") + arg + "'");
                 }
-                location_name = arg;
                 break;
             case kOptSunset: {
                 const char* comma = std::strchr(arg, ',');
@@ -366,8 +363,10 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
             case ':':
                 return refuse(std::string("option ") + argv[optind - 1] + " needs a value");
             default: {
-                const char* word = (optind >= 1 && optind - 1 < argc) ? argv[optind - 1] : "?";
-                return refuse(std::string("unknown option '") + word + "' (see --help)");
+                // A short option has no long name to show; a long one is the word itself.
+                std::string word = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                               : std::string(optind >= 1 && optind - 1 < argc ? argv[optind - 1] : "?");
+                return refuse("unknown option '" + word + "' (see --help)");
             }
         }
     }
@@ -398,8 +397,6 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                           "four-digit year");
         }
     }
-    (void)report_given;
-    (void)location_name;
     *out = o;
     return 0;
 }

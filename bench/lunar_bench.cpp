@@ -1,0 +1,75 @@
+// The lunar theory and the Moon's computation through the computation
+// entry, with libnova's full ELP 2000-82B apparent Moon in the same run.
+#include <benchmark/benchmark.h>
+#include <libnova/lunar.h>
+
+#include "ephemeris/lunar/lunar_theory.h"
+#include "ephemeris/solar/precession.h"
+#include "shell/reset_state.h"
+#include "time/time_slots.h"
+
+namespace {
+
+// Instants a little over a day apart, so that no cache of a date helps.
+constexpr double kStart = 2451545.0;
+constexpr double kStep = 1.0137;
+constexpr int kSpan = 3650;
+
+void BM_LunarPosition(benchmark::State& state) {
+    resetState();
+    int k = 0;
+    for (auto _ : state) {
+        const double t = kStart + kStep * (k++ % kSpan);
+        jd_tdt = t;
+        obliquity(t);
+        lunarPosition(t, moon_vec);
+        benchmark::DoNotOptimize(moon_ra);
+    }
+}
+BENCHMARK(BM_LunarPosition);
+
+// The series alone at one instant: obliquity and nutation stay cached.
+void BM_LunarPositionSameDate(benchmark::State& state) {
+    resetState();
+    jd_tdt = kStart + 1234.5;
+    obliquity(jd_tdt);
+    for (auto _ : state) {
+        lunarPosition(jd_tdt, moon_vec);
+        benchmark::DoNotOptimize(moon_ra);
+    }
+}
+BENCHMARK(BM_LunarPositionSameDate);
+
+void BM_ComputeForSlotMoon(benchmark::State& state) {
+    resetState();
+    int k = 0;
+    for (auto _ : state) {
+        storeSlotDate(kStart + kStep * (k++ % kSpan), 1);
+        computeForSlot(kBodyMoon, 1, 1);
+        benchmark::DoNotOptimize(time2[1].mset_s);
+    }
+}
+BENCHMARK(BM_ComputeForSlotMoon);
+
+// libnova's apparent Moon: the full ELP 2000-82B series (all terms).
+void BM_LibnovaLunarEquCoords(benchmark::State& state) {
+    int k = 0;
+    for (auto _ : state) {
+        ln_equ_posn p;
+        ln_get_lunar_equ_coords(kStart + kStep * (k++ % kSpan), &p);
+        benchmark::DoNotOptimize(p.ra);
+    }
+}
+BENCHMARK(BM_LibnovaLunarEquCoords)->Unit(benchmark::kMicrosecond);
+
+void BM_LibnovaLunarGeoPosn(benchmark::State& state) {
+    int k = 0;
+    for (auto _ : state) {
+        ln_rect_posn p;
+        ln_get_lunar_geo_posn(kStart + kStep * (k++ % kSpan), &p, 0.0);
+        benchmark::DoNotOptimize(p.X);
+    }
+}
+BENCHMARK(BM_LibnovaLunarGeoPosn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
