@@ -1,0 +1,235 @@
+// One year of a batch job: a fresh program state, the job's settings, the
+// year loop's reckoning of that year, and the plain record of the result.
+#include "shell/batch_year.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "chart/festivals.h"
+#include "chart/locations.h"
+#include "chart/sunset_cell.h"
+#include "platform/console.h"
+#include "reckoning/months.h"
+#include "reckoning/new_moon_list.h"
+#include "reckoning/state.h"
+#include "reckoning/truncation.h"
+#include "shell/reset_state.h"
+#include "shell/time_zone_rule.h"
+#include "time/time_slots.h"
+#include "time/year_entry.h"
+
+namespace {
+
+// A typed year stands for day 0 of June (31 May) at 0h, as the year entry
+// keeps it.
+constexpr int16_t kReferenceMonth = 6;
+constexpr double kReferenceDay = 0.0;
+// The year entry takes the date of the current slot for any date source
+// other than 0 (ask) and -1 (the first year after start-up).
+constexpr int16_t kDateFromSlot = 1;
+// Slot 7 is not used by the reckoning or the reports: the date conversions
+// of the record go through it.
+constexpr int16_t kConversionSlot = 7;
+constexpr int16_t kSunSlot = 0;
+constexpr int16_t kUserPlaceIndex = 2;
+constexpr int16_t kJerusalemIndex = 1;
+constexpr int kMonthSevenIndex = 6;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+constexpr int kNoonHour = 12;
+
+const char* const kMonthNumerals[kBatchMonthRows] = {"I",   "II", "III", "IV", "V",  "VI",  "VII",
+                                                     "VIII", "IX", "X",   "XI", "XII", "XIII"};
+const char* const kMonthNames[kBatchMonthRows] = {"AVIV", "ZIV",   "SIVAN",   "SHOSHANNA", "AV",
+                                                  "ELUL", "ETHANIM", "BUL",   "KISLEV",    "TEBETH",
+                                                  "SHEBAT", "ADAR", "ADAR II"};
+const char* const kHolyDayNames[kBatchHolyDayRows] = {"Passover",         "Last High Sabbath", "Pentecost",
+                                                      "Trumpets",         "Day of Atonement",  "Tabernacles",
+                                                      "Last High Sabbath"};
+
+int32_t dayNumberOfJd(double jd) { return truncInt32(jd + 0.5); }
+
+// The settings of the job on a fresh state: what the user would have set
+// through the menu, and the place that replaces the program's rules.
+void applySettings(const BatchOptions& o) {
+    startUp();
+    if (o.sunset_place) {
+        sunset_long = o.sunset_long;
+        sunset_lat = o.sunset_lat;
+        time_zone = o.zone;
+        dst = o.dst ? 1 : 0;
+    }
+    if (!o.tz.empty()) sunset_zone_rule = zoneOffsetAt;
+    if (o.no_shavuot_count) shavuot_counting = 0;
+    calculation_location_override = o.location;
+    if (o.location != 0) {
+        // The equinox's day numbering is judged at this place too.
+        calculation_location_index = o.location;
+        setCalculationLocation(o.location);
+    }
+}
+
+// The calculation location of the job, loaded again after a sunset at the
+// user's place.
+void restoreCalculationLocation() {
+    const int16_t index = calculation_location_index;
+    setCalculationLocation(index >= 3 && index <= 8 ? index : kJerusalemIndex);
+}
+
+// Sunset at the user's place on the civil date of jd (UT), on the local
+// clock of --zone/--dst or of the --tz zone.
+LocalSunset localSunsetOn(double jd) {
+    LocalSunset out{};
+    if (sunset_long == -1.0 || sunset_lat == -1.0) return out;
+    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
+    storeSlotDate(jd, kSunSlot);
+    computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
+    const Time2& slot = time2[kSunSlot];
+    const double set_ut = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
+    restoreCalculationLocation();
+    if (!std::isfinite(set_ut)) return out;
+    double offset = time_zone;
+    bool daylight_saving = false;
+    if (sunset_zone_rule != nullptr) {
+        double set_jd = std::floor(slot.jd - 0.5) + 0.5 + set_ut / kHoursPerDay;
+        if (!sunset_zone_rule(set_jd, &offset, &daylight_saving)) return out;
+        // An evening west of Greenwich reads as early UT hours of the next day.
+        if (set_ut + offset < kNoonHour) {
+            set_jd += 1.0;
+            if (!sunset_zone_rule(set_jd, &offset, &daylight_saving)) return out;
+        }
+    } else if (dst == 1) {
+        // The U.S. rule of the chart's sunset cells: 13 March to 6 November.
+        const int16_t mo = slot.month;
+        const double d = slot.day;
+        daylight_saving = (mo == 3 && d >= 13.0) || (mo == 11 && d <= 6.0) || (mo >= 4 && mo <= 10);
+        if (daylight_saving) offset += 1.0;
+    }
+    double local = std::fmod(set_ut + offset, kHoursPerDay);
+    if (local < 0.0) local += kHoursPerDay;
+    if (local >= kHoursPerDay) local = 0.0;
+    out.known = true;
+    out.local = clockOfHours(local);
+    out.offset_hours = offset;
+    out.daylight_saving = daylight_saving;
+    return out;
+}
+
+}  // namespace
+
+CivilDay civilDayOf(int32_t day_number) {
+    // Noon of the date: well inside it for the conversion.
+    storeSlotDate(static_cast<double>(day_number), kConversionSlot);
+    const Time2& s = time2[kConversionSlot];
+    CivilDay d{};
+    d.year = s.year;
+    d.month = s.month;
+    d.day = truncInt16(s.day);
+    d.weekday = static_cast<int16_t>(s.weekday);
+    d.day_number = day_number;
+    return d;
+}
+
+ClockTime clockOfHours(double hours) {
+    ClockTime c{};
+    if (!std::isfinite(hours) || hours < 0.0 || hours >= kHoursPerDay) return c;
+    c.h = truncInt16(hours);
+    const double minutes = (hours - c.h) * kMinutesPerHour;
+    c.m = truncInt16(minutes);
+    c.s = (minutes - c.m) * 60.0;
+    return c;
+}
+
+int32_t batchRequestedYear(const BatchOptions& o, int32_t year) {
+    if (o.event >= 1 && o.event <= kPresetCount && !preset_list[o.event - 1].keeps_year) {
+        return preset_list[o.event - 1].year;
+    }
+    return year;
+}
+
+YearOutcome reckonBatchYear(const BatchOptions& o, int32_t year) {
+    resetState();
+    applySettings(o);
+    if (o.event != 0) {
+        // As chosen from the list: its year, month and settings, and no count
+        // to Shavuot.
+        applyPresetEntry(o.event);
+        shavuot_counting = 0;
+        year = cur_year;
+    }
+    Time2& slot = time2[kSunSlot];
+    slot.year = year;
+    slot.month = kReferenceMonth;
+    slot.day = kReferenceDay;
+    slot.ut_h = 0;
+    slot.ut_m = 0;
+    slot.ut_s = 0.0;
+    first_run_flag = kDateFromSlot;
+
+    setConsoleMuted(true);
+    const YearOutcome outcome = reckonYear();
+    setConsoleMuted(false);
+    if (outcome == YearOutcome::Complete) computeMonthLengths();
+    return outcome;
+}
+
+int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
+    BatchYearRecord& r = *out;
+    r = BatchYearRecord{};
+    r.year = mnths[0].year;
+    r.event = o.event;
+    r.am = year_am;
+    r.month_count = month_count;
+    r.equinox_jd = equinox_jd;
+    storeSlotDate(equinox_jd, kConversionSlot);
+    {
+        const Time2& s = time2[kConversionSlot];
+        r.equinox_date = CivilDay{s.year, s.month, truncInt16(s.day), static_cast<int16_t>(s.weekday),
+                                  dayNumberOfJd(equinox_jd)};
+        r.equinox_ut = ClockTime{s.ut_h, s.ut_m, s.ut_s};
+    }
+    cycleValues(year_am, 0, &r.cycle);
+    cycleValues(year_am, kMonthSevenIndex, &r.cycle_trumpets);
+
+    r.month_rows = reportMonthCount();
+    for (int k = 0; k < r.month_rows; ++k) {
+        const MonthRecord& m = mnths[k];
+        BatchMonthRow& row = r.months[k];
+        row.month_no = static_cast<int16_t>(k + 1);
+        row.numeral = kMonthNumerals[k];
+        row.name = kMonthNames[k];
+        const int32_t evening_day = dayNumberOfJd(m.jd);
+        row.evening = CivilDay{m.year, m.month, truncInt16(m.day), m.eve_weekday, evening_day};
+        row.day1 = civilDayOf(evening_day + 1);
+        row.length = month_length[k];
+        row.q = m.q;
+        row.rating = reportRating(m.rating);
+        row.q_prev = m.q_prev;
+        row.rating_prev = reportRating(m.rating_prev);
+        row.lag_minutes = m.lag * kMinutesPerHour;
+        row.crescent_w = m.crescent_w;
+        row.al = m.al;
+        row.av = m.av;
+        row.best_jd = m.jd;
+        row.best_ut = clockOfHours(m.tbest);
+        row.place = m.calc_place != nullptr ? m.calc_place : "";
+        row.longitude = m.calc_long;
+        row.latitude = m.calc_lat;
+        cycleValues(year_am, static_cast<int16_t>(k), &row.cycle);
+        row.sunset = localSunsetOn(m.jd);
+    }
+    for (int i = 0; i < kBatchHolyDayRows; ++i) {
+        const HolyDay& h = holy_days[i];
+        BatchHolyDayRow& row = r.holy_days[i];
+        row.index = static_cast<int16_t>(i);
+        row.name = kHolyDayNames[i];
+        const int32_t n = dayNumberOfJd(h.jd);
+        row.date = CivilDay{h.year, h.month, truncInt16(h.day), h.weekday, n};
+        row.eve = civilDayOf(n - 1);
+        row.jd = h.jd;
+        row.julday = truncInt32(h.jd);
+        cycleValues(year_am, static_cast<int16_t>(i < 3 ? 0 : kMonthSevenIndex), &row.cycle);
+        row.sunset = localSunsetOn(h.jd - 1.0);
+    }
+    return 0;
+}
