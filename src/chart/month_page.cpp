@@ -478,9 +478,13 @@ int16_t dayMarker(int32_t am, int16_t month_no, int16_t day, int16_t length) {
 
 long daysSinceEquinox(double jd, int16_t day) {
     long count = truncToLong(jd + day + 1 - equinox_day);
-    if (count <= 0) count = truncToLong(jd + day + 1 - prev_equinox_day);
+    if (count <= 0) {
+        // Before this year's equinox: counted from the previous one, which
+        // may lie 366 days back; the year's own length does not apply here.
+        return truncToLong(jd + day + 1 - prev_equinox_day);
+    }
     long year_days = static_cast<long>(next_equinox_day) - static_cast<long>(equinox_day);
-    if (count > year_days) count -= year_days;
+    if (count > year_days) count -= year_days;  // from the next equinox on
     return count;
 }
 

@@ -1,11 +1,13 @@
-// Entry of the program: the interactive calendar with no arguments.
+// Entry of the program: with no arguments the interactive calendar; with
+// arguments one batch job (see --help).
 #include "platform/console.h"
 #include "platform/legend_file.h"
+#include "shell/batch.h"
 #include "shell/year_loop.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
     setExecutablePath(argv[0]);
+    if (argc > 1) runBatch(argc, argv);
     startUp();
     runYearLoop();
     programEnd(0);

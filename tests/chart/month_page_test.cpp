@@ -328,6 +328,13 @@ TEST(ChartMonthPage, CivilGridAndDaysSinceTheEquinox) {
     // jd + 1 - E = -4.3 gives 0 or less; from the previous equinox 365 - 4.3.
     EXPECT_EQ(daysSinceEquinox(equinox_day - 5.3, 0), 360);
     EXPECT_EQ(daysSinceEquinox(next_equinox_day - 0.5 + 4, 0), 4);
+    // A previous equinox 366 days back and a year of 365: the days before the
+    // equinox run on to 366, and the equinox day alone is day 1.
+    prev_equinox_day = equinox_day - 366;
+    double eve = equinox_day - 4 + 0.18;  // day d has daylight on equinox_day - 4 + d
+    std::vector<long> counts;
+    for (int16_t d = 1; d <= 6; ++d) counts.push_back(daysSinceEquinox(eve, d));
+    EXPECT_EQ(counts, (std::vector<long>{364, 365, 366, 1, 2, 3}));
 }
 
 TEST(ChartMonthPage, HeadingLinesInOrder) {

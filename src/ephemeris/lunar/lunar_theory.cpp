@@ -217,24 +217,226 @@ struct LunarAccumulators {
     double sums[3];
 };
 
-double argumentRadians(const int8_t mult[kElementCount], double phase, const double elements[]) {
-    double a = phase;
-    for (int k = 0; k < kElementCount; ++k) {
-        if (mult[k] != 0) a += mult[k] * elements[k];
+// The sines and cosines of j times each angle for j = -8 .. 8 (index j + 8),
+// taken from the shared multiple-angle rows, with j = 0 giving (sin, cos) =
+// (0, 1). A row's argument is then the product of unit complex numbers
+// (cos + i sin), one per angle: the addition formulas of the series, where a
+// zero multiplier contributes the neutral factor.
+constexpr int kMaxMultiple = 8;
+constexpr int kMultipleSpan = 2 * kMaxMultiple + 1;
+constexpr int kMaxAngles = 5;
+
+struct SignedMultiples {
+    double s[kMaxAngles][kMultipleSpan];
+    double c[kMaxAngles][kMultipleSpan];
+};
+
+void loadSignedMultiples(int angles, SignedMultiples* m) {
+    for (int a = 0; a < angles; ++a) {
+        m->s[a][kMaxMultiple] = 0.0;
+        m->c[a][kMaxMultiple] = 1.0;
+        for (int j = 1; j <= kMaxMultiple; ++j) {
+            m->s[a][kMaxMultiple + j] = sin_multiples[a][j - 1];
+            m->s[a][kMaxMultiple - j] = -sin_multiples[a][j - 1];
+            m->c[a][kMaxMultiple + j] = cos_multiples[a][j - 1];
+            m->c[a][kMaxMultiple - j] = cos_multiples[a][j - 1];
+        }
     }
-    return a * kRadPerArcsec;
 }
 
-void addSecularTerm(const SecularTerm& term, const double elements[], double T,
-                    LunarAccumulators* acc) {
-    double arg = argumentRadians(term.mult, term.phase, elements);
-    double c = std::cos(arg), s = std::sin(arg);
+inline bool outOfRange(int j) { return j < -kMaxMultiple || j > kMaxMultiple; }
+
+// (s, c) <- (s, c) * (su, cu) as unit complex numbers.
+inline void combine(double su, double cu, double& s, double& c) {
+    const double s_old = s;
+    s = su * c + cu * s_old;
+    c = cu * c - su * s_old;
+}
+
+// Adds one row's coefficient fields by kind, given the sine and cosine of
+// its argument. Kind 1 skips the distance when its low half is zero.
+template <int Kind>
+inline void addRow(const int16_t* f, double sv, double cv, double& s0, double& s1, double& s2) {
+    if constexpr (Kind == 1) {
+        s0 += (10000.0 * f[0] + f[1]) * sv;
+        if (f[3] != 0) s2 += (10000.0 * f[2] + f[3]) * cv;
+    } else if constexpr (Kind == 2) {
+        s0 += f[0] * sv;
+        s2 += f[1] * cv;
+    } else if constexpr (Kind == 3) {
+        s1 += (10000.0 * f[0] + f[1]) * sv;
+    } else {
+        s1 += f[0] * sv;
+    }
+}
+
+// A row whose multipliers are all zero has no argument and adds nothing; a
+// multiplier beyond the tabulated multiples makes the row invalid, and it is
+// skipped as well.
+inline bool rowHasArgument(const int16_t* p, int angles) {
+    bool any = false, bad = false;
+    for (int a = 0; a < angles; ++a) {
+        any = any || p[a] != 0;
+        bad = bad || outOfRange(p[a]);
+    }
+    return any && !bad;
+}
+
+// The rows of one table of a given kind with the usual four angles, Fields
+// coefficient fields after the multipliers. (D, l') and (l, F) are combined
+// in pairs, which keeps the chain of dependent products short, and even and
+// odd rows go to two partial sums, so that the additions of successive rows
+// do not wait on each other.
+template <int Kind, int Fields>
+void sumRows4(const int16_t* table, int rows, const SignedMultiples& m, double sums[3]) {
+    double a0 = 0.0, a1 = 0.0, a2 = 0.0, b0 = 0.0, b1 = 0.0, b2 = 0.0;
+    constexpr int kStride = 4 + Fields;
+    auto add = [&m](const int16_t* p, double& x0, double& x1, double& x2) {
+        if (!rowHasArgument(p, 4)) return;
+        const int j0 = p[0] + kMaxMultiple, j1 = p[1] + kMaxMultiple, j2 = p[2] + kMaxMultiple,
+                  j3 = p[3] + kMaxMultiple;
+        double s01 = m.s[0][j0], c01 = m.c[0][j0];
+        combine(m.s[1][j1], m.c[1][j1], s01, c01);
+        double s23 = m.s[2][j2], c23 = m.c[2][j2];
+        combine(m.s[3][j3], m.c[3][j3], s23, c23);
+        combine(s23, c23, s01, c01);
+        addRow<Kind>(p + 4, s01, c01, x0, x1, x2);
+    };
+    int row = 0;
+    for (; row + 1 < rows; row += 2) {
+        add(table + row * kStride, a0, a1, a2);
+        add(table + (row + 1) * kStride, b0, b1, b2);
+    }
+    if (row < rows) add(table + row * kStride, a0, a1, a2);
+    sums[0] += a0 + b0;
+    sums[1] += a1 + b1;
+    sums[2] += a2 + b2;
+}
+
+// The same for any number of angles, combined in order.
+template <int Kind, int Fields>
+void sumRowsAny(const int16_t* table, int rows, int angles, const SignedMultiples& m, double sums[3]) {
+    const int stride = angles + Fields;
+    for (int row = 0; row < rows; ++row) {
+        const int16_t* p = table + row * stride;
+        if (!rowHasArgument(p, angles)) continue;
+        double sv = 0.0, cv = 1.0;
+        for (int a = 0; a < angles; ++a) {
+            combine(m.s[a][p[a] + kMaxMultiple], m.c[a][p[a] + kMaxMultiple], sv, cv);
+        }
+        addRow<Kind>(p + angles, sv, cv, sums[0], sums[1], sums[2]);
+    }
+}
+
+template <int Kind, int Fields>
+void sumRows(const int16_t* table, int rows, int angles, const SignedMultiples& m, double sums[3]) {
+    if (angles == 4) {
+        sumRows4<Kind, Fields>(table, rows, m, sums);
+    } else {
+        sumRowsAny<Kind, Fields>(table, rows, angles, m, sums);
+    }
+}
+
+void sumTable(const int16_t* table, int rows, int angles, int kind, const SignedMultiples& m,
+              double sums[3]) {
+    switch (kind) {
+        case 1: sumRows<1, 4>(table, rows, angles, m, sums); break;
+        case 2: sumRows<2, 2>(table, rows, angles, m, sums); break;
+        case 3: sumRows<3, 2>(table, rows, angles, m, sums); break;
+        case 4: sumRows<4, 1>(table, rows, angles, m, sums); break;
+        default: break;  // any other kind adds nothing and reads no fields
+    }
+}
+
+// The explicit terms, prepared once: their planetary parts (multipliers of
+// Ven, Ear, Mar, Jup, Sat, L) reduced to the distinct combinations that
+// occur, whose sines and cosines are taken once per evaluation, and the
+// cosine and sine of each term's constant phase. A term's argument is then
+// base + phase + its Delaunay part, combined by the addition formulas.
+constexpr int kPlanetaryParts = 6;
+constexpr int kFirstCount = sizeof kSecularFirst / sizeof kSecularFirst[0];
+constexpr int kSecondCount = sizeof kSecularSecond / sizeof kSecularSecond[0];
+constexpr int kPlanetaryCount = sizeof kPlanetaryTerms / sizeof kPlanetaryTerms[0];
+constexpr int kMaxBases = kFirstCount + kSecondCount + kPlanetaryCount;  // at most one each
+
+struct TermPlan {
+    int base;
+    double phase_c, phase_s;
+};
+
+struct ExplicitPlan {
+    int base_count;
+    int8_t base[kMaxBases][kPlanetaryParts];
+    TermPlan first[kFirstCount], second[kSecondCount], planetary[kPlanetaryCount];
+};
+
+TermPlan planTerm(const int8_t mult[kElementCount], double phase, ExplicitPlan* plan) {
+    int b = 0;
+    for (; b < plan->base_count; ++b) {
+        bool same = true;
+        for (int k = 0; k < kPlanetaryParts; ++k) same = same && plan->base[b][k] == mult[k];
+        if (same) break;
+    }
+    if (b == plan->base_count) {
+        for (int k = 0; k < kPlanetaryParts; ++k) plan->base[b][k] = mult[k];
+        ++plan->base_count;
+    }
+    return {b, std::cos(phase * kRadPerArcsec), std::sin(phase * kRadPerArcsec)};
+}
+
+ExplicitPlan makeExplicitPlan() {
+    ExplicitPlan plan{};
+    for (int i = 0; i < kFirstCount; ++i)
+        plan.first[i] = planTerm(kSecularFirst[i].mult, kSecularFirst[i].phase, &plan);
+    for (int i = 0; i < kSecondCount; ++i)
+        plan.second[i] = planTerm(kSecularSecond[i].mult, kSecularSecond[i].phase, &plan);
+    for (int i = 0; i < kPlanetaryCount; ++i)
+        plan.planetary[i] = planTerm(kPlanetaryTerms[i].mult, kPlanetaryTerms[i].phase, &plan);
+    return plan;
+}
+
+const ExplicitPlan kExplicitPlan = makeExplicitPlan();
+
+// The sine and cosine of every base combination for the elements of date.
+struct BaseTrig {
+    double s[kMaxBases], c[kMaxBases];
+};
+
+void computeBases(const double el[kElementCount], BaseTrig* bt) {
+    for (int b = 0; b < kExplicitPlan.base_count; ++b) {
+        double a = 0.0;
+        for (int k = 0; k < kPlanetaryParts; ++k) {
+            if (kExplicitPlan.base[b][k] != 0) a += kExplicitPlan.base[b][k] * el[k];
+        }
+        a = reduceArcseconds(a) * kRadPerArcsec;
+        bt->s[b] = std::sin(a);
+        bt->c[b] = std::cos(a);
+    }
+}
+
+// Sine and cosine of one explicit term's argument.
+void termTrig(const int8_t mult[kElementCount], const TermPlan& plan, const BaseTrig& bt,
+              const SignedMultiples& m, double* s, double* c) {
+    double sv = bt.s[plan.base], cv = bt.c[plan.base];
+    combine(plan.phase_s, plan.phase_c, sv, cv);
+    for (int a = 0; a < 4; ++a) {
+        const int j = mult[kPlanetaryParts + a];
+        if (j != 0) combine(m.s[a][j + kMaxMultiple], m.c[a][j + kMaxMultiple], sv, cv);
+    }
+    *s = sv;
+    *c = cv;
+}
+
+void addSecularTerm(const SecularTerm& term, const TermPlan& plan, const BaseTrig& bt,
+                    const SignedMultiples& m, double T, LunarAccumulators* acc) {
+    double s, c;
+    termTrig(term.mult, plan, bt, m, &s, &c);
     acc->lon0 += term.lon0[0] * c + term.lon0[1] * s;
     acc->lon1 += term.lon1[0] * c + term.lon1[1] * s;
     acc->lon2 += term.lon2[0] * c + term.lon2[1] * s;
     acc->lon3 += term.lon3[0] * c + term.lon3[1] * s;
     acc->sums[1] += term.lat[0] * c + term.lat[1] * s;
-    double r = term.dist[0] * c + term.dist[1] * s;
+    const double r = term.dist[0] * c + term.dist[1] * s;
     acc->sums[2] += term.dist_t ? r * T : r;
 }
 
@@ -245,63 +447,10 @@ double reduceArcseconds(double x) {
 }
 
 int evaluateLunarSeries(const int16_t* table, int rows, int angles, int kind, double sums[3]) {
-    if (table == nullptr || angles < 1 || angles > 5) return 0;
-    int fields = 0;
-    switch (kind) {
-        case 1: fields = 4; break;
-        case 2: fields = 2; break;
-        case 3: fields = 2; break;
-        case 4: fields = 1; break;
-        default: fields = 0; break;
-    }
-    const int stride = angles + fields;
-    for (int row = 0; row < rows; ++row) {
-        const int16_t* p = table + row * stride;
-        double sv = 0.0, cv = 0.0;
-        bool first = true;
-        bool usable = true;
-        for (int m = 0; m < angles; ++m) {
-            int j = p[m];
-            if (j == 0) continue;
-            int k = j < 0 ? -j : j;
-            if (k > 8) {  // beyond the multiple-angle columns: not a valid row
-                usable = false;
-                break;
-            }
-            double su = sin_multiples[m][k - 1];
-            double cu = cos_multiples[m][k - 1];
-            if (j < 0) su = -su;
-            if (first) {
-                sv = su;
-                cv = cu;
-                first = false;
-            } else {
-                double s_old = sv;
-                sv = su * cv + cu * s_old;
-                cv = cu * cv - su * s_old;
-            }
-        }
-        if (!usable) continue;
-        const int16_t* f = p + angles;
-        switch (kind) {
-            case 1:
-                sums[0] += (10000.0 * f[0] + f[1]) * sv;
-                if (f[3] != 0) sums[2] += (10000.0 * f[2] + f[3]) * cv;
-                break;
-            case 2:
-                sums[0] += f[0] * sv;
-                sums[2] += f[1] * cv;
-                break;
-            case 3:
-                sums[1] += (10000.0 * f[0] + f[1]) * sv;
-                break;
-            case 4:
-                sums[1] += f[0] * sv;
-                break;
-            default:
-                break;
-        }
-    }
+    if (table == nullptr || sums == nullptr || angles < 1 || angles > kMaxAngles) return 0;
+    SignedMultiples m;
+    loadSignedMultiples(angles, &m);
+    sumTable(table, rows, angles, kind, m, sums);
     return 0;
 }
 
@@ -316,41 +465,47 @@ int lunarPosition(double t, double vector[3]) {
     sinCosMultiples(1, el[kLp] * kRadPerArcsec, 4);
     sinCosMultiples(2, el[kLm] * kRadPerArcsec, 4);
     sinCosMultiples(3, el[kF] * kRadPerArcsec, 4);
+    SignedMultiples m;
+    loadSignedMultiples(4, &m);
+    BaseTrig bt;
+    computeBases(el, &bt);
 
     // First secular stage: the T^2 tables and the explicit rows 1-15.
-    evaluateLunarSeries(&moonLonDistT2[0][0], kMoonLonDistT2Rows, 4, 2, acc.sums);
-    evaluateLunarSeries(&moonLatT2[0][0], kMoonLatT2Rows, 4, 4, acc.sums);
-    int row = 0;
-    for (const SecularTerm& term : kSecularFirst) {
-        addSecularTerm(term, el, T, &acc);
-        if (++row == kSecularFirstBeforeT2Sum) acc.lon2 += acc.sums[0];
+    sumTable(&moonLonDistT2[0][0], kMoonLonDistT2Rows, 4, 2, m, acc.sums);
+    sumTable(&moonLatT2[0][0], kMoonLatT2Rows, 4, 4, m, acc.sums);
+    for (int i = 0; i < kFirstCount; ++i) {
+        addSecularTerm(kSecularFirst[i], kExplicitPlan.first[i], bt, m, T, &acc);
+        if (i + 1 == kSecularFirstBeforeT2Sum) acc.lon2 += acc.sums[0];
     }
     acc.sums[1] *= T;
     acc.sums[2] *= T;
 
     // Second secular stage: the T tables and the explicit rows 16-32.
     acc.sums[0] = 0.0;
-    evaluateLunarSeries(&moonLatT[0][0], kMoonLatTRows, 4, 4, acc.sums);
-    evaluateLunarSeries(&moonLonDistT[0][0], kMoonLonDistTRows, 4, 1, acc.sums);
-    for (const SecularTerm& term : kSecularSecond) addSecularTerm(term, el, T, &acc);
+    sumTable(&moonLatT[0][0], kMoonLatTRows, 4, 4, m, acc.sums);
+    sumTable(&moonLonDistT[0][0], kMoonLonDistTRows, 4, 1, m, acc.sums);
+    for (int i = 0; i < kSecondCount; ++i)
+        addSecularTerm(kSecularSecond[i], kExplicitPlan.second[i], bt, m, T, &acc);
     acc.lon1 += acc.sums[0];
     acc.sums[1] *= 0.1 * T;
     acc.sums[2] *= 0.1 * T;
 
     // Planetary terms at T^0.
-    for (const PlanetaryTerm& term : kPlanetaryTerms) {
-        double v = term.coef * std::sin(argumentRadians(term.mult, term.phase, el));
+    for (int i = 0; i < kPlanetaryCount; ++i) {
+        const PlanetaryTerm& term = kPlanetaryTerms[i];
+        double s, c;
+        termTrig(term.mult, kExplicitPlan.planetary[i], bt, m, &s, &c);
         if (term.latitude) {
-            acc.lat0 += v;
+            acc.lat0 += term.coef * s;
         } else {
-            acc.lon0 += v;
+            acc.lon0 += term.coef * s;
         }
     }
 
     // Main series.
     acc.sums[0] = 0.0;
-    evaluateLunarSeries(&moonLonDist[0][0], kMoonLonDistRows, 4, 1, acc.sums);
-    evaluateLunarSeries(&moonLat[0][0], kMoonLatRows, 4, 3, acc.sums);
+    sumTable(&moonLonDist[0][0], kMoonLonDistRows, 4, 1, m, acc.sums);
+    sumTable(&moonLat[0][0], kMoonLatRows, 4, 3, m, acc.sums);
     acc.lon0 += 1e-5 * T * (acc.lon1 + T * (acc.lon2 + T * acc.lon3));
     const double lon_arcsec = 1e-4 * acc.sums[0] + el[kL] + acc.lon0;
     const double lat_arcsec = 1e-4 * acc.sums[1] + acc.lat0;

@@ -1,0 +1,176 @@
+// The batch job: options, the years one after another, the chosen report in
+// the chosen format, a progress bar for a long list on a terminal.
+#include "shell/batch.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/console.h"
+#include "reckoning/state.h"
+#include "shell/batch_options.h"
+#include "shell/batch_output_csv.h"
+#include "shell/batch_output_ics.h"
+#include "shell/batch_output_json.h"
+#include "shell/batch_output_text.h"
+#include "shell/batch_year.h"
+#include "shell/time_zone_rule.h"
+#include "time/delta_t.h"
+
+namespace {
+
+constexpr int kStatusNoMonth = 1;
+constexpr int kStatusRefused = 2;
+constexpr int kProgressBarWidth = 40;
+
+// The progress bar of a list of years, on standard error when that is a
+// terminal; redrawn when its percentage changes.
+struct Progress {
+    bool shown = false;
+    long total = 0;
+    long done = 0;
+    int percent = -1;
+};
+
+void drawProgress(Progress* p, int32_t year) {
+    if (!p->shown || p->total <= 0) return;
+    const int percent = static_cast<int>(p->done * 100 / p->total);
+    if (percent == p->percent) return;
+    p->percent = percent;
+    std::string bar(static_cast<size_t>(kProgressBarWidth), '.');
+    const long filled = p->done * kProgressBarWidth / p->total;
+    for (long i = 0; i < filled; ++i) bar[static_cast<size_t>(i)] = '#';
+    conErrorf("\r[%s] %3d%%  year %ld ", bar.c_str(), percent, static_cast<long>(year));
+}
+
+void clearProgressLine(const Progress& p) {
+    if (p.shown) conErrorf("\r\x1b[K");
+}
+
+std::string uidTag(const BatchOptions& o) {
+    std::string tag;
+    switch (o.location) {
+        case 1: tag = "jerusalem"; break;
+        case 3: tag = "goshen"; break;
+        case 4: tag = "near-rephidim"; break;
+        case 5: tag = "north-rephidim"; break;
+        case 6: tag = "nebo"; break;
+        case 7: tag = "babylon"; break;
+        case 8: tag = "shushan"; break;
+        default: tag = "rules"; break;
+    }
+    if (o.event != 0) tag += "-event" + std::to_string(o.event);
+    return tag;
+}
+
+bool machineFormat(BatchFormat f) { return f != BatchFormat::Text; }
+
+}  // namespace
+
+void runBatch(int argc, char** argv) {
+    BatchOptions o{};
+    std::string error;
+    if (parseBatchOptions(argc, argv, &o, &error) != 0) {
+        conErrorf("halvenor: %s\n", error.c_str());
+        programEnd(kStatusRefused);
+    }
+    if (o.action == BatchAction::Help) {
+        conPuts(batchUsageText());
+        programEnd(0);
+    }
+    if (o.action == BatchAction::Version) {
+        conPuts("Halvenor 5.0\n");
+        programEnd(0);
+    }
+
+    setConsoleBatchMode(true);
+    if (o.charset_given) setConsoleCharset(o.charset_cp437 ? Charset::Cp437 : Charset::Utf8);
+    if (!o.tz.empty()) useTimeZone(o.tz.c_str());
+
+    const bool months = o.report == BatchReport::Months;
+    const bool holy_days = o.report == BatchReport::HolyDays;
+    const std::string dtstamp = o.format == BatchFormat::Ics ? icsTimestampNow() : "";
+    const std::string tag = uidTag(o);
+
+    switch (o.format) {
+        case BatchFormat::Csv:
+            if (months) writeCsvMonthHeader(); else writeCsvHolyDayHeader();
+            break;
+        case BatchFormat::Json:
+            if (o.range) writeJsonArrayBegin();
+            break;
+        case BatchFormat::Ics: writeIcsBegin(holy_days); break;
+        case BatchFormat::Text: break;
+    }
+
+    const int32_t first = o.event != 0 ? 0 : o.first_year;
+    const int32_t last = o.event != 0 ? 0 : o.last_year;
+    Progress progress;
+    progress.total = static_cast<long>(last) - first + 1;
+    progress.shown = o.range && progress.total > 1 && isatty(STDERR_FILENO) == 1;
+    int status = 0;
+    long written = 0;
+    BatchYearRecord record{};
+    for (int32_t year = first; year <= last; ++year) {
+        if (year == 0 && o.event == 0) {  // there is no year 0
+            ++progress.done;
+            continue;
+        }
+        drawProgress(&progress, year);
+        const YearOutcome outcome = reckonBatchYear(o, year);
+        ++progress.done;
+        if (delta_t_warning_given) {
+            // The interactive program shows this on the screen, which a batch
+            // job keeps out of its document.
+            clearProgressLine(progress);
+            progress.percent = -1;
+            conErrorf("halvenor: note: %s: Delta T is not calculated before 2489 B.C.; it was taken as 0 for the "
+                      "dates of this reckoning that lie before\n",
+                      civilYearText(batchRequestedYear(o, year)).c_str());
+        }
+        if (outcome != YearOutcome::Complete) {
+            clearProgressLine(progress);
+            progress.percent = -1;
+            conErrorf("halvenor: %s: no new crescent was seen in 32 evenings while month %d was sought; the year "
+                      "is left out\n",
+                      civilYearText(batchRequestedYear(o, year)).c_str(), month_counter);
+            status = kStatusNoMonth;
+            continue;
+        }
+        if (machineFormat(o.format) || months || holy_days) collectYearRecord(o, &record);
+        switch (o.format) {
+            case BatchFormat::Csv:
+                if (months) writeCsvMonths(record); else writeCsvHolyDays(record);
+                break;
+            case BatchFormat::Json:
+                if (o.range && written > 0) writeJsonArraySeparator();
+                writeJsonYear(record, months, holy_days);
+                if (!o.range) conPutc('\n');
+                break;
+            case BatchFormat::Ics:
+                if (months) writeIcsMonths(record, tag, dtstamp); else writeIcsHolyDays(record, tag, dtstamp);
+                break;
+            case BatchFormat::Text:
+                if (months) {
+                    writeTextMonths(record);
+                } else if (holy_days) {
+                    writeTextHolyDays(record);
+                } else {
+                    writeTextScreen(o.report);
+                }
+                break;
+        }
+        ++written;
+        conFlush();
+    }
+    clearProgressLine(progress);
+
+    switch (o.format) {
+        case BatchFormat::Json:
+            if (o.range) writeJsonArrayEnd();
+            break;
+        case BatchFormat::Ics: writeIcsEnd(); break;
+        default: break;
+    }
+    programEnd(status);
+}

@@ -1,0 +1,19 @@
+// The months and holy days as CSV (RFC 4180): one header row, one record per
+// month or holy day, CRLF line ends, fields quoted when they must be.
+#pragma once
+
+#include <string>
+
+#include "shell/batch_year.h"
+
+// A field as RFC 4180 writes it: in double quotes, with every quote doubled,
+// when it holds a comma, a quote, CR or LF; otherwise as it is.
+std::string csvField(const std::string& text);
+
+// The header rows of the two tables (with CRLF).
+void writeCsvMonthHeader();
+void writeCsvHolyDayHeader();
+
+// The records of one year (with CRLF).
+void writeCsvMonths(const BatchYearRecord& r);
+void writeCsvHolyDays(const BatchYearRecord& r);
