@@ -475,3 +475,26 @@ TEST(ChartMonthPage, MonthsOutsideTheTableDrawNothing) {
     EXPECT_EQ(drawPages(13, 13, Charset::Utf8), "");
     EXPECT_EQ(drawPages(12, 12, Charset::Utf8), "") << "month XIII of a 12-month year has no length";
 }
+
+// A modern year whose Shavuot falls on day VI: the label, not the sunset
+// time, stands under that day, once; the other Fridays show the sunset.
+TEST(ChartMonthPage, ShavuotOnDaySixTakesPrecedenceOverTheSunset) {
+    resetState();
+    sunset_long = -86.90222222;
+    sunset_lat = 45.37416667;
+    time_zone = -6.0;
+    // 16 Aviv on day VI: day 1 of month I on day V.
+    fillHandYear(6150, 2010, 3, eveningWithDay1On(2010, 3, 4), kTwelveMonths);
+    drawPages(0, 1, Charset::Cp437);
+    std::vector<std::string> lines = splitLines(drawPages(2, 2, Charset::Cp437));
+    int shavuot = 0, sunsets = 0;
+    for (const std::string& line : lines) {
+        if (line.size() < 66 || line[55] != '\xB3' || line[65] != '\xB3') continue;
+        std::string cell = line.substr(56, 9);
+        if (cell == "Shavuot  ") ++shavuot;
+        if (cell.substr(5) == " ST ") ++sunsets;
+    }
+    EXPECT_EQ(shavuot, 1);
+    EXPECT_GE(sunsets, 3);
+    EXPECT_STREQ(observer.place_name, "Jerusalem");
+}

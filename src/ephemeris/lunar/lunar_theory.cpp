@@ -282,40 +282,10 @@ inline bool rowHasArgument(const int16_t* p, int angles) {
     return any && !bad;
 }
 
-// The rows of one table of a given kind with the usual four angles, Fields
-// coefficient fields after the multipliers. (D, l') and (l, F) are combined
-// in pairs, which keeps the chain of dependent products short, and even and
-// odd rows go to two partial sums, so that the additions of successive rows
-// do not wait on each other.
+// The rows of one table of a given kind, Fields coefficient fields after the
+// multipliers, each argument combined angle by angle in order.
 template <int Kind, int Fields>
-void sumRows4(const int16_t* table, int rows, const SignedMultiples& m, double sums[3]) {
-    double a0 = 0.0, a1 = 0.0, a2 = 0.0, b0 = 0.0, b1 = 0.0, b2 = 0.0;
-    constexpr int kStride = 4 + Fields;
-    auto add = [&m](const int16_t* p, double& x0, double& x1, double& x2) {
-        if (!rowHasArgument(p, 4)) return;
-        const int j0 = p[0] + kMaxMultiple, j1 = p[1] + kMaxMultiple, j2 = p[2] + kMaxMultiple,
-                  j3 = p[3] + kMaxMultiple;
-        double s01 = m.s[0][j0], c01 = m.c[0][j0];
-        combine(m.s[1][j1], m.c[1][j1], s01, c01);
-        double s23 = m.s[2][j2], c23 = m.c[2][j2];
-        combine(m.s[3][j3], m.c[3][j3], s23, c23);
-        combine(s23, c23, s01, c01);
-        addRow<Kind>(p + 4, s01, c01, x0, x1, x2);
-    };
-    int row = 0;
-    for (; row + 1 < rows; row += 2) {
-        add(table + row * kStride, a0, a1, a2);
-        add(table + (row + 1) * kStride, b0, b1, b2);
-    }
-    if (row < rows) add(table + row * kStride, a0, a1, a2);
-    sums[0] += a0 + b0;
-    sums[1] += a1 + b1;
-    sums[2] += a2 + b2;
-}
-
-// The same for any number of angles, combined in order.
-template <int Kind, int Fields>
-void sumRowsAny(const int16_t* table, int rows, int angles, const SignedMultiples& m, double sums[3]) {
+void sumRows(const int16_t* table, int rows, int angles, const SignedMultiples& m, double sums[3]) {
     const int stride = angles + Fields;
     for (int row = 0; row < rows; ++row) {
         const int16_t* p = table + row * stride;
@@ -328,15 +298,6 @@ void sumRowsAny(const int16_t* table, int rows, int angles, const SignedMultiple
     }
 }
 
-template <int Kind, int Fields>
-void sumRows(const int16_t* table, int rows, int angles, const SignedMultiples& m, double sums[3]) {
-    if (angles == 4) {
-        sumRows4<Kind, Fields>(table, rows, m, sums);
-    } else {
-        sumRowsAny<Kind, Fields>(table, rows, angles, m, sums);
-    }
-}
-
 void sumTable(const int16_t* table, int rows, int angles, int kind, const SignedMultiples& m,
               double sums[3]) {
     switch (kind) {
@@ -345,6 +306,140 @@ void sumTable(const int16_t* table, int rows, int angles, int kind, const Signed
         case 3: sumRows<3, 2>(table, rows, angles, m, sums); break;
         case 4: sumRows<4, 1>(table, rows, angles, m, sums); break;
         default: break;  // any other kind adds nothing and reads no fields
+    }
+}
+
+// The six constant tables, prepared once for the evaluation in
+// lunarPosition: the same rows with their coefficients as doubles (a kind-1
+// distance with a zero low half stored as 0, as the series rule skips it)
+// and their arguments split into a (D, l') pair and an (l, F) pair. The
+// distinct pairs are combined once per evaluation, so that a row costs one
+// product of two unit complex numbers. Results equal those of
+// evaluateLunarSeries up to the order of rounding.
+constexpr int kAllTableRows = kMoonLonDistRows + kMoonLatRows + kMoonLonDistTRows + kMoonLatTRows +
+                              kMoonLonDistT2Rows + kMoonLatT2Rows;
+
+struct PreparedRow {
+    int16_t pair_dlp, pair_lf;  // indexes into the pair lists
+    double a, b;                // longitude or latitude; distance
+};
+
+struct PreparedTable {
+    int kind;
+    int count;
+    const PreparedRow* rows;
+};
+
+struct PreparedTables {
+    int dlp_count, lf_count;
+    int8_t dlp[kAllTableRows][2], lf[kAllTableRows][2];
+    PreparedRow rows[kAllTableRows];
+    int used;
+    PreparedTable lon_dist, lat, lon_dist_t, lat_t, lon_dist_t2, lat_t2;
+};
+
+int16_t pairIndex(int8_t list[][2], int* count, int j0, int j1) {
+    for (int i = 0; i < *count; ++i)
+        if (list[i][0] == j0 && list[i][1] == j1) return static_cast<int16_t>(i);
+    list[*count][0] = static_cast<int8_t>(j0);
+    list[*count][1] = static_cast<int8_t>(j1);
+    return static_cast<int16_t>((*count)++);
+}
+
+PreparedTable prepareTable(const int16_t* table, int rows, int kind, PreparedTables* pt) {
+    static const int kFields[5] = {0, 4, 2, 2, 1};
+    const int stride = 4 + kFields[kind];
+    PreparedTable out{kind, 0, pt->rows + pt->used};
+    for (int r = 0; r < rows; ++r) {
+        const int16_t* p = table + r * stride;
+        if (!rowHasArgument(p, 4)) continue;
+        const int16_t* f = p + 4;
+        PreparedRow row{};
+        row.pair_dlp = pairIndex(pt->dlp, &pt->dlp_count, p[0], p[1]);
+        row.pair_lf = pairIndex(pt->lf, &pt->lf_count, p[2], p[3]);
+        switch (kind) {
+            case 1:
+                row.a = 10000.0 * f[0] + f[1];
+                row.b = f[3] != 0 ? 10000.0 * f[2] + f[3] : 0.0;
+                break;
+            case 2:
+                row.a = f[0];
+                row.b = f[1];
+                break;
+            case 3: row.a = 10000.0 * f[0] + f[1]; break;
+            default: row.a = f[0]; break;
+        }
+        pt->rows[pt->used++] = row;
+        ++out.count;
+    }
+    return out;
+}
+
+PreparedTables prepareTables() {
+    PreparedTables pt{};
+    pt.lon_dist = prepareTable(&moonLonDist[0][0], kMoonLonDistRows, 1, &pt);
+    pt.lat = prepareTable(&moonLat[0][0], kMoonLatRows, 3, &pt);
+    pt.lon_dist_t = prepareTable(&moonLonDistT[0][0], kMoonLonDistTRows, 1, &pt);
+    pt.lat_t = prepareTable(&moonLatT[0][0], kMoonLatTRows, 4, &pt);
+    pt.lon_dist_t2 = prepareTable(&moonLonDistT2[0][0], kMoonLonDistT2Rows, 2, &pt);
+    pt.lat_t2 = prepareTable(&moonLatT2[0][0], kMoonLatT2Rows, 4, &pt);
+    return pt;
+}
+
+const PreparedTables kPrepared = prepareTables();
+
+// The sines and cosines of the argument pairs for the angles of date.
+struct PairTrig {
+    double dlp_s[kAllTableRows], dlp_c[kAllTableRows];
+    double lf_s[kAllTableRows], lf_c[kAllTableRows];
+};
+
+void computePairs(const SignedMultiples& m, PairTrig* pt) {
+    for (int i = 0; i < kPrepared.dlp_count; ++i) {
+        const int j0 = kPrepared.dlp[i][0] + kMaxMultiple, j1 = kPrepared.dlp[i][1] + kMaxMultiple;
+        double s = m.s[0][j0], c = m.c[0][j0];
+        combine(m.s[1][j1], m.c[1][j1], s, c);
+        pt->dlp_s[i] = s;
+        pt->dlp_c[i] = c;
+    }
+    for (int i = 0; i < kPrepared.lf_count; ++i) {
+        const int j0 = kPrepared.lf[i][0] + kMaxMultiple, j1 = kPrepared.lf[i][1] + kMaxMultiple;
+        double s = m.s[2][j0], c = m.c[2][j0];
+        combine(m.s[3][j1], m.c[3][j1], s, c);
+        pt->lf_s[i] = s;
+        pt->lf_c[i] = c;
+    }
+}
+
+// Adds a prepared table to sums, two partial sums for even and odd rows.
+void sumPrepared(const PreparedTable& t, const PairTrig& pt, double sums[3]) {
+    double a0 = 0.0, a2 = 0.0, b0 = 0.0, b2 = 0.0;
+    const bool latitude = t.kind == 3 || t.kind == 4;
+    int r = 0;
+    for (; r + 1 < t.count; r += 2) {
+        const PreparedRow& x = t.rows[r];
+        const PreparedRow& y = t.rows[r + 1];
+        double sx = pt.dlp_s[x.pair_dlp], cx = pt.dlp_c[x.pair_dlp];
+        combine(pt.lf_s[x.pair_lf], pt.lf_c[x.pair_lf], sx, cx);
+        double sy = pt.dlp_s[y.pair_dlp], cy = pt.dlp_c[y.pair_dlp];
+        combine(pt.lf_s[y.pair_lf], pt.lf_c[y.pair_lf], sy, cy);
+        a0 += x.a * sx;
+        a2 += x.b * cx;
+        b0 += y.a * sy;
+        b2 += y.b * cy;
+    }
+    if (r < t.count) {
+        const PreparedRow& x = t.rows[r];
+        double sx = pt.dlp_s[x.pair_dlp], cx = pt.dlp_c[x.pair_dlp];
+        combine(pt.lf_s[x.pair_lf], pt.lf_c[x.pair_lf], sx, cx);
+        a0 += x.a * sx;
+        a2 += x.b * cx;
+    }
+    if (latitude) {
+        sums[1] += a0 + b0;
+    } else {
+        sums[0] += a0 + b0;
+        sums[2] += a2 + b2;
     }
 }
 
@@ -467,12 +562,14 @@ int lunarPosition(double t, double vector[3]) {
     sinCosMultiples(3, el[kF] * kRadPerArcsec, 4);
     SignedMultiples m;
     loadSignedMultiples(4, &m);
+    PairTrig pairs;
+    computePairs(m, &pairs);
     BaseTrig bt;
     computeBases(el, &bt);
 
     // First secular stage: the T^2 tables and the explicit rows 1-15.
-    sumTable(&moonLonDistT2[0][0], kMoonLonDistT2Rows, 4, 2, m, acc.sums);
-    sumTable(&moonLatT2[0][0], kMoonLatT2Rows, 4, 4, m, acc.sums);
+    sumPrepared(kPrepared.lon_dist_t2, pairs, acc.sums);
+    sumPrepared(kPrepared.lat_t2, pairs, acc.sums);
     for (int i = 0; i < kFirstCount; ++i) {
         addSecularTerm(kSecularFirst[i], kExplicitPlan.first[i], bt, m, T, &acc);
         if (i + 1 == kSecularFirstBeforeT2Sum) acc.lon2 += acc.sums[0];
@@ -482,8 +579,8 @@ int lunarPosition(double t, double vector[3]) {
 
     // Second secular stage: the T tables and the explicit rows 16-32.
     acc.sums[0] = 0.0;
-    sumTable(&moonLatT[0][0], kMoonLatTRows, 4, 4, m, acc.sums);
-    sumTable(&moonLonDistT[0][0], kMoonLonDistTRows, 4, 1, m, acc.sums);
+    sumPrepared(kPrepared.lat_t, pairs, acc.sums);
+    sumPrepared(kPrepared.lon_dist_t, pairs, acc.sums);
     for (int i = 0; i < kSecondCount; ++i)
         addSecularTerm(kSecularSecond[i], kExplicitPlan.second[i], bt, m, T, &acc);
     acc.lon1 += acc.sums[0];
@@ -504,8 +601,8 @@ int lunarPosition(double t, double vector[3]) {
 
     // Main series.
     acc.sums[0] = 0.0;
-    sumTable(&moonLonDist[0][0], kMoonLonDistRows, 4, 1, m, acc.sums);
-    sumTable(&moonLat[0][0], kMoonLatRows, 4, 3, m, acc.sums);
+    sumPrepared(kPrepared.lon_dist, pairs, acc.sums);
+    sumPrepared(kPrepared.lat, pairs, acc.sums);
     acc.lon0 += 1e-5 * T * (acc.lon1 + T * (acc.lon2 + T * acc.lon3));
     const double lon_arcsec = 1e-4 * acc.sums[0] + el[kL] + acc.lon0;
     const double lat_arcsec = 1e-4 * acc.sums[1] + acc.lat0;
