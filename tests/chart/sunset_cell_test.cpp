@@ -83,9 +83,11 @@ TEST(ChartSunsetCell, NoPlaceGivesNineSpacesAndComputesNothing) {
 
 // A Friday of A.D. 2010 at Brennock, Wisconsin, zone -6 with DST, and one
 // in December: the cell agrees with libnova's sunset for the same horizon
-// (-34', the program's constant for every body) within four minutes (the
-// program's set time is an approximate one; about 2.7 minutes later than
-// libnova's in both seasons), and the observer is Jerusalem afterwards.
+// (the Sun's centre 50' below it: 34' of refraction and 16' of semidiameter)
+// within a minute and a half: the cell rounds to the minute, and libnova's
+// own rise and set work from its J2000 place of the Sun (not of date), which
+// moves its sunsets of 2010 by almost a minute (53 s later here in both
+// seasons). The observer is Jerusalem afterwards.
 TEST(ChartSunsetCell, RealFridaySunsetAgreesWithLibnova) {
     struct Case {
         int16_t month;
@@ -109,11 +111,11 @@ TEST(ChartSunsetCell, RealFridaySunsetAgreesWithLibnova) {
         ln_lnlat_posn place{sunset_long, sunset_lat};
         ln_rst_time rst{};
         double friday_noon_ut = calendarToJulian(2010, c.month, c.day + 1) + 0.5;
-        ASSERT_EQ(ln_get_solar_rst_horizon(friday_noon_ut, &place, -34.0 / 60.0, &rst), 0);
+        ASSERT_EQ(ln_get_solar_rst_horizon(friday_noon_ut, &place, -50.0 / 60.0, &rst), 0);
         double ut_hours = std::fmod((rst.set + 0.5 - std::floor(rst.set + 0.5)) * 24.0, 24.0);
         double local = std::fmod(ut_hours - 6.0 + (c.daylight ? 1.0 : 0.0) + 24.0, 24.0) - 12.0;
         double shown = h + m / 60.0;
-        EXPECT_NEAR(shown, local, 4.0 / 60.0) << out << " vs libnova " << local;
+        EXPECT_NEAR(shown, local, 1.5 / 60.0) << out << " vs libnova " << local;
 
         EXPECT_STREQ(observer.place_name, "Jerusalem");
         EXPECT_NEAR(observer.longitude, 35.0 + 10.0 / 60.0, 1e-9);

@@ -1,0 +1,862 @@
+// Batch jobs of the real program (the binary of this build tree): CSV read
+// back with an RFC 4180 reader, JSON checked by a validating parser and
+// against the text screens, iCalendar checked for its structure, the
+// refusals of bad command lines, a sweep with years that have no month, and
+// the interactive program when no argument is given.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    std::string out;
+    std::string err;
+    bool exited = false;
+    int status = -1;
+    bool timed_out = false;
+};
+
+// Runs the program with args (and input on standard input) in a fresh
+// directory holding the fixture legend; kills it after timeout_s seconds.
+// With err_on_terminal, standard error is the slave side of a pseudo
+// terminal instead of a pipe.
+Run runHalvenor(const std::vector<std::string>& args, int timeout_s, const std::string& input = "",
+                bool err_on_terminal = false) {
+    Run r;
+    std::string tmpl = (fs::temp_directory_path() / "halvenor-batch-XXXXXX").string();
+    std::vector<char> dir(tmpl.begin(), tmpl.end());
+    dir.push_back('\0');
+    if (mkdtemp(dir.data()) == nullptr) return r;
+    const fs::path work(dir.data());
+    fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt");
+
+    int in_pipe[2], out_pipe[2], err_pipe[2];
+    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return r;
+    if (err_on_terminal) {
+        if (openpty(&err_pipe[0], &err_pipe[1], nullptr, nullptr, nullptr) != 0) return r;
+    } else if (pipe(err_pipe) != 0) {
+        return r;
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in_pipe[0], STDIN_FILENO);
+        dup2(out_pipe[1], STDOUT_FILENO);
+        dup2(err_pipe[1], STDERR_FILENO);
+        for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+        if (chdir(work.c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(HALVENOR_BINARY));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(HALVENOR_BINARY, argv.data());
+        _exit(127);
+    }
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    signal(SIGPIPE, SIG_IGN);
+    if (!input.empty() && write(in_pipe[1], input.data(), input.size()) < 0) {
+        // the program may end before it reads: nothing to do
+    }
+    close(in_pipe[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+    char buffer[65536];
+    bool out_open = true, err_open = true;
+    while (out_open || err_open) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            r.timed_out = true;
+            break;
+        }
+        pollfd fds[2] = {{out_open ? out_pipe[0] : -1, POLLIN, 0}, {err_open ? err_pipe[0] : -1, POLLIN, 0}};
+        if (poll(fds, 2, static_cast<int>(left)) < 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            ssize_t n = read(i == 0 ? out_pipe[0] : err_pipe[0], buffer, sizeof buffer);
+            if (n > 0) {
+                (i == 0 ? r.out : r.err).append(buffer, static_cast<size_t>(n));
+            } else {
+                (i == 0 ? out_open : err_open) = false;  // closed (a pty master reads EIO)
+            }
+        }
+    }
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    if (r.timed_out) kill(pid, SIGKILL);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    if (!r.timed_out && WIFEXITED(wstatus)) {
+        r.exited = true;
+        r.status = WEXITSTATUS(wstatus);
+    }
+    fs::remove_all(work);
+    return r;
+}
+
+// ---- RFC 4180 reader ----------------------------------------------------
+// Records of CRLF-terminated lines; quoted fields may hold commas, CRLF and
+// doubled quotes. ok is false for a malformed document (a quote inside an
+// unquoted field, text after a closing quote, a bare LF, an open quote).
+struct Csv {
+    bool ok = true;
+    std::vector<std::vector<std::string>> records;
+};
+
+Csv readCsv(const std::string& text) {
+    Csv csv;
+    std::vector<std::string> record;
+    std::string field;
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        if (text[i] == '"') {
+            ++i;
+            for (;;) {
+                if (i >= n) {
+                    csv.ok = false;
+                    return csv;
+                }
+                if (text[i] == '"') {
+                    if (i + 1 < n && text[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i++];
+            }
+            if (i < n && text[i] != ',' && text[i] != '\r') {
+                csv.ok = false;
+                return csv;
+            }
+        } else {
+            while (i < n && text[i] != ',' && text[i] != '\r') {
+                if (text[i] == '"' || text[i] == '\n') {
+                    csv.ok = false;
+                    return csv;
+                }
+                field += text[i++];
+            }
+        }
+        if (i < n && text[i] == ',') {
+            record.push_back(field);
+            field.clear();
+            ++i;
+            continue;
+        }
+        // end of record: CRLF required
+        if (i + 1 >= n || text[i] != '\r' || text[i + 1] != '\n') {
+            csv.ok = false;
+            return csv;
+        }
+        record.push_back(field);
+        field.clear();
+        csv.records.push_back(record);
+        record.clear();
+        i += 2;
+    }
+    return csv;
+}
+
+// Records as maps from the header's names; empty when the document is bad.
+std::vector<std::map<std::string, std::string>> csvRows(const Csv& csv) {
+    std::vector<std::map<std::string, std::string>> rows;
+    if (!csv.ok || csv.records.empty()) return rows;
+    const auto& header = csv.records[0];
+    for (size_t r = 1; r < csv.records.size(); ++r) {
+        std::map<std::string, std::string> row;
+        for (size_t c = 0; c < header.size() && c < csv.records[r].size(); ++c) row[header[c]] = csv.records[r][c];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// ---- JSON validating parser ---------------------------------------------
+struct Json {
+    enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
+    bool b = false;
+    double number = 0.0;
+    std::string text;
+    std::vector<Json> items;
+    std::map<std::string, Json> members;
+    const Json& operator[](const std::string& k) const {
+        static const Json none;
+        auto it = members.find(k);
+        return it == members.end() ? none : it->second;
+    }
+};
+
+struct JsonParser {
+    const std::string& s;
+    size_t i = 0;
+    bool ok = true;
+
+    void ws() {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
+    }
+    bool literal(const char* word) {
+        const size_t n = std::strlen(word);
+        if (s.compare(i, n, word) != 0) return false;
+        i += n;
+        return true;
+    }
+    std::string string() {
+        std::string out;
+        if (i >= s.size() || s[i] != '"') {
+            ok = false;
+            return out;
+        }
+        ++i;
+        while (i < s.size() && s[i] != '"') {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20) {
+                ok = false;
+                return out;
+            }
+            if (c == '\\') {
+                if (++i >= s.size()) break;
+                const char e = s[i];
+                if (e == 'u') {
+                    if (i + 4 >= s.size()) break;
+                    for (int k = 1; k <= 4; ++k) {
+                        if (!std::isxdigit(static_cast<unsigned char>(s[i + k]))) ok = false;
+                    }
+                    out += '?';
+                    i += 5;
+                    continue;
+                }
+                if (!std::strchr("\"\\/bfnrt", e)) ok = false;
+                out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                ++i;
+                continue;
+            }
+            out += s[i++];
+        }
+        if (i >= s.size()) {
+            ok = false;
+            return out;
+        }
+        ++i;
+        return out;
+    }
+    Json value(int depth) {
+        Json v;
+        ws();
+        if (depth > 64 || i >= s.size()) {
+            ok = false;
+            return v;
+        }
+        const char c = s[i];
+        if (c == '{') {
+            v.kind = Json::Object;
+            ++i;
+            ws();
+            if (i < s.size() && s[i] == '}') {
+                ++i;
+                return v;
+            }
+            for (;;) {
+                ws();
+                std::string k = string();
+                ws();
+                if (!ok || i >= s.size() || s[i] != ':') {
+                    ok = false;
+                    return v;
+                }
+                ++i;
+                if (v.members.count(k)) ok = false;  // duplicate key
+                v.members[k] = value(depth + 1);
+                ws();
+                if (i < s.size() && s[i] == ',') {
+                    ++i;
+                    continue;
+                }
+                if (i < s.size() && s[i] == '}') {
+                    ++i;
+                    return v;
+                }
+                ok = false;
+                return v;
+            }
+        }
+        if (c == '[') {
+            v.kind = Json::Array;
+            ++i;
+            ws();
+            if (i < s.size() && s[i] == ']') {
+                ++i;
+                return v;
+            }
+            for (;;) {
+                v.items.push_back(value(depth + 1));
+                ws();
+                if (i < s.size() && s[i] == ',') {
+                    ++i;
+                    continue;
+                }
+                if (i < s.size() && s[i] == ']') {
+                    ++i;
+                    return v;
+                }
+                ok = false;
+                return v;
+            }
+        }
+        if (c == '"') {
+            v.kind = Json::String;
+            v.text = string();
+            return v;
+        }
+        if (literal("null")) return v;
+        if (literal("true")) {
+            v.kind = Json::Bool;
+            v.b = true;
+            return v;
+        }
+        if (literal("false")) {
+            v.kind = Json::Bool;
+            return v;
+        }
+        // number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+        static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+        std::smatch m;
+        const std::string rest = s.substr(i, 40);
+        if (std::regex_search(rest, m, number, std::regex_constants::match_continuous)) {
+            v.kind = Json::Number;
+            v.number = std::strtod(m.str().c_str(), nullptr);
+            i += m.length();
+            return v;
+        }
+        ok = false;
+        return v;
+    }
+};
+
+// The document, or ok = false when it is not exactly one JSON value.
+Json parseJson(const std::string& text, bool* ok) {
+    JsonParser p{text};
+    Json v = p.value(0);
+    p.ws();
+    *ok = p.ok && p.i == text.size();
+    return v;
+}
+
+// The rows of the circumstances table screen: name, AL, AV, q, R, Q-1, P, LAG.
+struct TableRow {
+    std::string name;
+    double al, av, q, q_prev;
+    char rating, rating_prev;
+    int lag_min;
+};
+std::vector<TableRow> tableRows(const std::string& text) {
+    std::vector<TableRow> rows;
+    const std::regex line(R"((?:^|\n)(.{14}) +(-?[0-9.]+) +(-?[0-9.]+)  +(-?[0-9.]+)  (.) ([-+][0-9.]+)  (.) +(-?[0-9]+)m)");
+    for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        rows.push_back({m[1].str(), std::atof(m[2].str().c_str()), std::atof(m[3].str().c_str()),
+                        std::atof(m[4].str().c_str()), std::atof(m[6].str().c_str()), m[5].str()[0], m[7].str()[0],
+                        std::atoi(m[8].str().c_str())});
+    }
+    return rows;
+}
+
+// The lines of the new-moon list screen: evening weekday, month/day/year, length.
+struct ListRow {
+    std::string weekday;
+    int month, day, year, length;
+};
+std::vector<ListRow> listRows(const std::string& text) {
+    std::vector<ListRow> rows;
+    const std::regex line(R"((?:^|\n).{14} \t ([A-Z]{3}) ([ 0-9]{2})/([ 0-9]{2})/ *(-?[0-9]+)   ([ 0-9]{2}) days)");
+    for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        rows.push_back({m[1].str(), std::atoi(m[2].str().c_str()), std::atoi(m[3].str().c_str()),
+                        std::atoi(m[4].str().c_str()), std::atoi(m[5].str().c_str())});
+    }
+    return rows;
+}
+
+std::string dateOf(int year, int month, int day) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d-%02d-%02d", year, month, day);
+    return buf;
+}
+
+std::string withoutPausePrompts(std::string text) {
+    const std::string prompt = "Press any key to continue . . . \n";
+    for (size_t at = text.find(prompt); at != std::string::npos; at = text.find(prompt, at)) text.erase(at, prompt.size());
+    return text;
+}
+
+const std::vector<std::string> kYearColumns = {"year",         "am",           "month_count",
+                                               "equinox_date", "equinox_time_ut", "equinox_jd"};
+const std::vector<std::string> kMonthColumns = {
+    "month_no",   "month",    "evening_date",  "evening_weekday", "day1_date",      "day1_weekday",   "length_days",
+    "q",          "rating",   "q_prev",        "rating_prev",     "lag_min",        "w_arcmin",       "al_deg",
+    "av_deg",     "best_time_ut", "best_jd",   "place",           "longitude_deg",  "latitude_deg",   "sabbatical_year",
+    "jubilee_year", "cycle_no", "sunset_local", "sunset_utc_offset"};
+const std::vector<std::string> kHolyDayColumns = {
+    "holy_day_no", "name",        "date",            "weekday",      "julday",   "jd",           "eve_date",
+    "eve_weekday", "sabbatical_year", "jubilee_year", "cycle_no", "sunset_local", "sunset_utc_offset"};
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// The months and holy days as CSV: the documented header, one record per
+// month or holy day, the same number of fields everywhere, a quoted place
+// name with a comma read back whole, and the rules of place of 1632 B.C.
+TEST(BatchCsv, MonthsAndHolyDaysReadBackWithTheDocumentedColumns) {
+    Run m = runHalvenor({"--years", "-1633..-1631", "--format", "csv"}, 120);
+    ASSERT_TRUE(m.exited);
+    EXPECT_EQ(m.status, 0) << m.err;
+    EXPECT_EQ(m.err, "");
+    Csv csv = readCsv(m.out);
+    ASSERT_TRUE(csv.ok) << m.out.substr(0, 400);
+    ASSERT_FALSE(csv.records.empty());
+    EXPECT_EQ(csv.records[0], concat(kYearColumns, kMonthColumns));
+    for (const auto& rec : csv.records) EXPECT_EQ(rec.size(), csv.records[0].size());
+    auto rows = csvRows(csv);
+    std::map<std::string, int> per_year;
+    for (const auto& r : rows) {
+        ++per_year[r.at("year")];
+        EXPECT_TRUE(r.at("month_count") == "12" || r.at("month_count") == "13");
+        const int len = std::atoi(r.at("length_days").c_str());
+        EXPECT_TRUE(len == 29 || len == 30) << r.at("year") << " " << r.at("month");
+        EXPECT_TRUE(r.at("rating") == "A" || r.at("rating") == "B");
+        EXPECT_EQ(r.at("sunset_local"), "");
+    }
+    ASSERT_EQ(per_year.size(), 3u);
+    for (const auto& [year, n] : per_year) {
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](auto& r) { return r.at("year") == year; });
+        EXPECT_EQ(n, std::atoi(it->at("month_count").c_str())) << year;
+    }
+    // 1632 B.C.: month I at Goshen (a name with a comma), II near Rephidim,
+    // III and later north of it.
+    std::vector<std::map<std::string, std::string>> exodus;
+    for (const auto& r : rows) {
+        if (r.at("year") == "-1632") exodus.push_back(r);
+    }
+    ASSERT_GE(exodus.size(), 12u);
+    EXPECT_EQ(exodus[0].at("place"), "Tell ed-Dab'a, Egypt (Goshen)");
+    EXPECT_EQ(exodus[0].at("month"), "I AVIV");
+    EXPECT_EQ(exodus[1].at("place"), "Near Rephidim");
+    EXPECT_EQ(exodus[2].at("place"), "N. of Rephidim");
+    EXPECT_EQ(exodus.back().at("place"), "N. of Rephidim");
+
+    // A given location replaces those rules.
+    Run j = runHalvenor({"--year", "-1632", "--format", "csv", "--location", "jerusalem"}, 60);
+    ASSERT_TRUE(j.exited);
+    auto jrows = csvRows(readCsv(j.out));
+    ASSERT_GE(jrows.size(), 12u);
+    for (const auto& r : jrows) EXPECT_EQ(r.at("place"), "Jerusalem");
+
+    Run h = runHalvenor({"--years", "33..35", "--report", "holydays", "--format", "csv"}, 120);
+    ASSERT_TRUE(h.exited);
+    EXPECT_EQ(h.status, 0) << h.err;
+    Csv hcsv = readCsv(h.out);
+    ASSERT_TRUE(hcsv.ok);
+    EXPECT_EQ(hcsv.records[0], concat(kYearColumns, kHolyDayColumns));
+    auto hrows = csvRows(hcsv);
+    ASSERT_EQ(hrows.size(), 21u);
+    for (size_t k = 0; k < hrows.size(); ++k) {
+        EXPECT_EQ(hrows[k].at("holy_day_no"), std::to_string(k % 7));
+        // julday is the day number of the daylight date; the eve is the day before.
+        EXPECT_EQ(std::atol(hrows[k].at("julday").c_str()),
+                  static_cast<long>(std::atof(hrows[k].at("jd").c_str())));
+    }
+    EXPECT_EQ(hrows[0].at("name"), "Passover");
+}
+
+// The JSON of a year is one valid document whose values are those of the
+// program's own screens for that year: the new-moon list (evening dates,
+// weekdays, lengths) and the circumstances table (AL, AV, q, ratings, lag).
+TEST(BatchJson, OneYearMatchesTheTextScreens) {
+    for (const char* year : {"34", "-1632", "1996"}) {
+        SCOPED_TRACE(year);
+        Run js = runHalvenor({"--year", year, "--format", "json"}, 60);
+        Run list = runHalvenor({"--year", year, "--report", "newmoons"}, 60);
+        Run table = runHalvenor({"--year", year, "--report", "table"}, 60);
+        ASSERT_TRUE(js.exited && list.exited && table.exited);
+        ASSERT_EQ(js.status, 0) << js.err;
+        bool ok = false;
+        Json doc = parseJson(js.out, &ok);
+        ASSERT_TRUE(ok) << js.out.substr(0, 300);
+        ASSERT_EQ(doc.kind, Json::Object);
+        EXPECT_EQ(doc["year"].number, std::atof(year));
+        const Json& months = doc["months"];
+        ASSERT_EQ(months.kind, Json::Array);
+        ASSERT_EQ(static_cast<double>(months.items.size()), doc["month_count"].number);
+
+        std::vector<ListRow> lrows = listRows(list.out);
+        std::vector<TableRow> trows = tableRows(table.out);
+        ASSERT_EQ(lrows.size(), months.items.size()) << list.out;
+        ASSERT_EQ(trows.size(), months.items.size()) << table.out;
+        for (size_t k = 0; k < months.items.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Json& m = months.items[k];
+            EXPECT_EQ(m["evening"]["date"].text, dateOf(lrows[k].year, lrows[k].month, lrows[k].day));
+            EXPECT_EQ(m["evening"]["weekday"].text, lrows[k].weekday);
+            EXPECT_EQ(m["length_days"].number, lrows[k].length);
+            EXPECT_NEAR(m["al_deg"].number, trows[k].al, 0.05 + 1e-9);
+            EXPECT_NEAR(m["av_deg"].number, trows[k].av, 0.05 + 1e-9);
+            EXPECT_NEAR(m["q"].number, trows[k].q, 0.0005 + 1e-9);
+            EXPECT_EQ(m["rating"].text, std::string(1, trows[k].rating));
+            if (m["rating_prev"].kind == Json::String) {
+                EXPECT_EQ(m["rating_prev"].text, std::string(1, trows[k].rating_prev));
+                EXPECT_NEAR(m["q_prev"].number, trows[k].q_prev, 0.0005 + 1e-9);
+            }
+            EXPECT_EQ(static_cast<int>(m["lag_min"].number), trows[k].lag_min);
+            // Day 1 follows the evening by one day.
+            EXPECT_EQ(m["day1"]["day_number"].number, m["evening"]["day_number"].number + 1);
+        }
+    }
+}
+
+// --years gives one array, one object per year in order; the holy days of
+// a year are those of the year summary screen.
+TEST(BatchJson, YearsAreOneArrayAndHolyDaysMatchTheSummary) {
+    Run js = runHalvenor({"--years", "-2..2", "--report", "holydays", "--format", "json"}, 120);
+    ASSERT_TRUE(js.exited);
+    ASSERT_EQ(js.status, 0) << js.err;
+    bool ok = false;
+    Json doc = parseJson(js.out, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(doc.kind, Json::Array);
+    const std::vector<double> years = {-2, -1, 1, 2};  // no year 0
+    ASSERT_EQ(doc.items.size(), years.size());
+    for (size_t k = 0; k < years.size(); ++k) {
+        EXPECT_EQ(doc.items[k]["year"].number, years[k]);
+        EXPECT_EQ(doc.items[k]["holy_days"].items.size(), 7u);
+        EXPECT_EQ(doc.items[k]["months"].kind, Json::Null);
+    }
+    // 1 B.C. against its summary screen: "\t%s %2d/%2d/%4d %s\t Julday: %ld".
+    Run summary = runHalvenor({"--year", "-1", "--report", "summary"}, 60);
+    ASSERT_TRUE(summary.exited);
+    const std::regex line(R"(\n\t(.{17}) ([ 0-9]{2})/([ 0-9]{2})/ *(-?[0-9]+) ([A-Z]{3})\t Julday: ([0-9]+))");
+    std::vector<std::smatch> lines;
+    for (std::sregex_iterator it(summary.out.begin(), summary.out.end(), line), end; it != end; ++it)
+        lines.push_back(*it);
+    const Json& holy = doc.items[1]["holy_days"];
+    ASSERT_EQ(lines.size(), holy.items.size()) << summary.out;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const Json& h = holy.items[k];
+        EXPECT_EQ(h["date"].text, dateOf(std::atoi(lines[k][4].str().c_str()), std::atoi(lines[k][2].str().c_str()),
+                                         std::atoi(lines[k][3].str().c_str())));
+        EXPECT_EQ(h["weekday"].text, lines[k][5].str());
+        EXPECT_EQ(h["julday"].number, std::atof(lines[k][6].str().c_str()));
+        EXPECT_EQ(lines[k][1].str().substr(0, h["name"].text.size()), h["name"].text);
+    }
+}
+
+// The iCalendar document: CRLF everywhere, no physical line over 75
+// octets, BEGIN/END properly nested, every event with a unique UID, a
+// DTSTAMP and an all-day DTSTART; the holy days stand on the dates of the
+// JSON (Gregorian years, so the same civil dates).
+TEST(BatchIcs, CalendarIsStructurallySoundAndOnTheReckonedDates) {
+    for (const char* report : {"holydays", "months"}) {
+        SCOPED_TRACE(report);
+        Run ics = runHalvenor({"--years", "2024..2025", "--report", report, "--format", "ics", "--sunset",
+                               "-74.006,40.713", "--tz", "America/New_York"},
+                              120);
+        ASSERT_TRUE(ics.exited);
+        ASSERT_EQ(ics.status, 0) << ics.err;
+        const std::string& t = ics.out;
+        ASSERT_GE(t.size(), 2u);
+        ASSERT_EQ(t.substr(t.size() - 2), "\r\n");
+        // Physical lines, then unfolded content lines.
+        std::vector<std::string> physical;
+        size_t from = 0;
+        for (size_t at = t.find("\r\n"); at != std::string::npos; at = t.find("\r\n", from)) {
+            physical.push_back(t.substr(from, at - from));
+            from = at + 2;
+        }
+        EXPECT_EQ(from, t.size());
+        std::vector<std::string> lines;
+        for (const std::string& p : physical) {
+            EXPECT_LE(p.size(), 75u) << p;
+            EXPECT_EQ(p.find('\n'), std::string::npos);
+            EXPECT_EQ(p.find('\r'), std::string::npos);
+            if (!p.empty() && p[0] == ' ') {
+                ASSERT_FALSE(lines.empty());
+                lines.back() += p.substr(1);
+            } else {
+                lines.push_back(p);
+            }
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+        EXPECT_EQ(lines.back(), "END:VCALENDAR");
+        std::vector<std::string> stack;
+        std::set<std::string> uids;
+        int events = 0;
+        std::map<std::string, int> in_event;
+        bool have_version = false, have_prodid = false;
+        std::vector<std::string> starts;
+        for (const std::string& l : lines) {
+            if (l.rfind("BEGIN:", 0) == 0) {
+                stack.push_back(l.substr(6));
+                if (l == "BEGIN:VEVENT") in_event.clear();
+            } else if (l.rfind("END:", 0) == 0) {
+                ASSERT_FALSE(stack.empty()) << l;
+                EXPECT_EQ(stack.back(), l.substr(4));
+                if (l == "END:VEVENT") {
+                    ++events;
+                    EXPECT_EQ(in_event["UID"], 1);
+                    EXPECT_EQ(in_event["DTSTAMP"], 1);
+                    EXPECT_EQ(in_event["DTSTART"], 1);
+                    EXPECT_EQ(in_event["SUMMARY"], 1);
+                }
+                stack.pop_back();
+            } else {
+                const std::string name = l.substr(0, l.find_first_of(":;"));
+                if (!stack.empty() && stack.back() == "VEVENT") ++in_event[name];
+                if (name == "VERSION") have_version = l == "VERSION:2.0";
+                if (name == "PRODID") have_prodid = true;
+                if (name == "UID") EXPECT_TRUE(uids.insert(l.substr(4)).second) << "duplicate " << l;
+                if (name == "DTSTART") {
+                    EXPECT_TRUE(std::regex_match(l, std::regex("DTSTART;VALUE=DATE:[0-9]{8}"))) << l;
+                    starts.push_back(l.substr(l.size() - 8));
+                }
+                if (name == "DTSTAMP") EXPECT_TRUE(std::regex_match(l, std::regex("DTSTAMP:[0-9]{8}T[0-9]{6}Z"))) << l;
+            }
+        }
+        EXPECT_TRUE(stack.empty());
+        EXPECT_TRUE(have_version);
+        EXPECT_TRUE(have_prodid);
+        EXPECT_EQ(static_cast<int>(uids.size()), events);
+
+        // The same days as the JSON of the same job.
+        Run js = runHalvenor({"--years", "2024..2025", "--report", report, "--format", "json"}, 120);
+        bool ok = false;
+        Json doc = parseJson(js.out, &ok);
+        ASSERT_TRUE(ok);
+        std::vector<std::string> expected;
+        for (const Json& y : doc.items) {
+            if (std::string(report) == "holydays") {
+                for (const Json& h : y["holy_days"].items) expected.push_back(h["date"].text);
+            } else {
+                for (const Json& m : y["months"].items) expected.push_back(m["day1"]["date"].text);
+            }
+        }
+        for (std::string& e : expected) e.erase(std::remove(e.begin(), e.end(), '-'), e.end());
+        EXPECT_EQ(starts, expected);
+    }
+}
+
+// Sunset times through the zone database follow daylight saving; with a
+// fixed zone they do not. Jerusalem keeps +02:00 in winter and +03:00 in
+// summer, so the two clocks differ by an hour only in summer.
+TEST(BatchSunset, ZoneDatabaseFollowsDaylightSaving) {
+    Run tz = runHalvenor({"--year", "2025", "--format", "csv", "--sunset", "35.2,31.78", "--tz", "Asia/Jerusalem"}, 60);
+    Run fixed = runHalvenor({"--year", "2025", "--format", "csv", "--sunset", "35.2,31.78", "--zone", "2"}, 60);
+    ASSERT_TRUE(tz.exited && fixed.exited);
+    ASSERT_EQ(tz.status, 0) << tz.err;
+    auto a = csvRows(readCsv(tz.out));
+    auto b = csvRows(readCsv(fixed.out));
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GE(a.size(), 12u);
+    int summer = 0, winter = 0;
+    for (size_t k = 0; k < a.size(); ++k) {
+        const int month = std::atoi(a[k].at("evening_date").substr(5, 2).c_str());
+        EXPECT_EQ(b[k].at("sunset_utc_offset"), "+02:00");
+        auto minutes = [](const std::string& hm) { return std::atoi(hm.c_str()) * 60 + std::atoi(hm.c_str() + 3); };
+        const int diff = minutes(a[k].at("sunset_local")) - minutes(b[k].at("sunset_local"));
+        if (month >= 5 && month <= 9) {
+            EXPECT_EQ(a[k].at("sunset_utc_offset"), "+03:00");
+            EXPECT_EQ(diff, 60);
+            ++summer;
+        } else if (month == 12 || month <= 2) {
+            EXPECT_EQ(a[k].at("sunset_utc_offset"), "+02:00");
+            EXPECT_EQ(diff, 0);
+            ++winter;
+        }
+        // An evening sunset in Jerusalem, local time.
+        EXPECT_GE(minutes(a[k].at("sunset_local")), 16 * 60 + 30);
+        EXPECT_LE(minutes(a[k].at("sunset_local")), 20 * 60);
+    }
+    EXPECT_GT(summer, 0);
+    EXPECT_GT(winter, 0);
+
+    // The chart's Friday cells use the same rule: both forms appear in 2025.
+    Run chart = runHalvenor({"--year", "2025", "--report", "chart", "--sunset", "35.2,31.78", "--tz", "Asia/Jerusalem"},
+                            60);
+    ASSERT_TRUE(chart.exited);
+    EXPECT_TRUE(std::regex_search(chart.out, std::regex("[ 0-9]{2}:[0-9]{2} DST")));
+    EXPECT_TRUE(std::regex_search(chart.out, std::regex("[ 0-9]{2}:[0-9]{2} ST ")));
+}
+
+// The text reports are the interactive screens without "cls" and "pause":
+// the first year of the interactive program (A.D. 34) shows exactly them.
+TEST(BatchText, ScreensAreThoseOfTheInteractiveProgram) {
+    struct Case {
+        const char* report;
+        const char* choice;
+    };
+    for (const Case& c : {Case{"summary", "0"}, Case{"newmoons", "4"}, Case{"table", "5"}, Case{"details", "6"},
+                          Case{"chart", "3"}}) {
+        SCOPED_TRACE(c.report);
+        Run batch = runHalvenor({"--year", "34", "--report", c.report}, 60);
+        Run inter = runHalvenor({}, 60, std::string(c.choice) + "\n11\n");
+        ASSERT_TRUE(batch.exited && inter.exited);
+        EXPECT_EQ(batch.status, 0);
+        EXPECT_EQ(inter.status, 0);
+        EXPECT_EQ(batch.out.find("Press any key"), std::string::npos);
+        ASSERT_GT(batch.out.size(), 100u);
+        const std::string screen = batch.out.substr(0, batch.out.size() - 1);  // the job's closing newline
+        EXPECT_NE(withoutPausePrompts(inter.out).find(screen), std::string::npos) << batch.out.substr(0, 500);
+    }
+    // The months table: a header line and one aligned line per month.
+    Run months = runHalvenor({"--year", "34"}, 60);
+    ASSERT_TRUE(months.exited);
+    std::vector<std::string> lines;
+    for (size_t from = 0, at; (at = months.out.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(months.out.substr(from, at - from));
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[1].rfind("No Month", 0), 0u);
+    const size_t place_column = lines[1].find("Place");
+    for (size_t k = 2; k < lines.size() && !lines[k].empty(); ++k) EXPECT_EQ(lines[k].find("Jerusalem"), place_column);
+}
+
+// With no argument the program is the interactive one: the default year,
+// the menu and the choice prompt, and "Exit program" ends it with status 0.
+TEST(BatchText, NoArgumentIsTheInteractiveProgram) {
+    Run r = runHalvenor({}, 60, "11\n");
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Enter Year (-4140 to 3000): "), std::string::npos);
+    EXPECT_NE(r.out.find("For Year of the world: 4174 (A.D. 34 to A.D. 35)"), std::string::npos);
+    EXPECT_NE(r.out.find("\n\n                    Enter your choice: "), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+// Refused command lines: status 2, nothing on standard output, one line on
+// standard error.
+TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--year", "0"},
+        {"--year", "-2490"},
+        {"--year", "53995"},
+        {"--years", "-2490..5"},
+        {"--years", "10..5"},
+        {"--year", "12abc"},
+        {"--year"},
+        {"--event", "20"},
+        {"--event", "47"},
+        {"--event", "0"},
+        {"--report", "calendar", "--year", "5"},
+        {"--format", "xml", "--year", "5"},
+        {"--format", "csv", "--report", "chart", "--year", "5"},
+        {"--format", "ics", "--year", "-5"},
+        {"--location", "rome", "--year", "5"},
+        {"--sunset", "1;2", "--year", "5"},
+        {"--zone", "3", "--year", "5"},
+        {"--sunset", "1,2", "--tz", "../../etc/passwd", "--year", "5"},
+        {"--sunset", "1,2", "--tz", "/etc/localtime", "--year", "5"},
+        {"--sunset", "1,2", "--tz", "Mars/Olympus_Mons", "--year", "5"},
+        {"--sunset", "1,2", "--tz", "Asia/Jerusalem", "--dst", "--year", "5"},
+        {"--charset", "latin1", "--year", "5"},
+        {"--year", "5", "--year", "6"},
+        {"--bogus"},
+        {"--year", "5", "stray"},
+        {"--report", "summary"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        Run r = runHalvenor(args, 30);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_EQ(r.err.rfind("halvenor: ", 0), 0u) << r.err;
+    }
+    // Both ends of the range are accepted.
+    for (const char* y : {"-2489", "3000"}) {
+        Run r = runHalvenor({"--year", y, "--report", "holydays"}, 60);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, 0) << y << r.err;
+    }
+    Run help = runHalvenor({"--help"}, 30);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--years A..B"), std::string::npos);
+}
+
+// A sweep goes on past a year in which no month is found: that year is named
+// on standard error and left out, the others are written, the status is 1.
+// Far in the future (about A.D. 28000) the reckoning finds no month in some
+// years and does in others, which this range shows.
+TEST(BatchSweep, YearWithoutMonthIsReportedAndTheSweepGoesOn) {
+    Run r = runHalvenor({"--years", "27999..28005", "--report", "holydays", "--format", "csv"}, 120);
+    ASSERT_TRUE(r.exited);
+    auto rows = csvRows(readCsv(r.out));
+    std::map<int, int> written;
+    for (const auto& row : rows) ++written[std::atoi(row.at("year").c_str())];
+    int missing = 0;
+    for (int y = 27999; y <= 28005; ++y) {
+        const bool named = r.err.find("A.D. " + std::to_string(y) + ": no new crescent") != std::string::npos;
+        EXPECT_NE(named, written.count(y) == 1) << y;
+        if (named) ++missing;
+        if (written.count(y)) EXPECT_EQ(written[y], 7);
+    }
+    ASSERT_GT(missing, 0) << "no year of the range lacks a month any more: choose another range";
+    ASSERT_GT(written.size(), 0u);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find('\r'), std::string::npos);  // no progress bar off a terminal
+}
+
+// On a terminal the sweep draws a progress bar on standard error; standard
+// output is the same document.
+TEST(BatchSweep, ProgressBarOnlyOnATerminal) {
+    Run tty = runHalvenor({"--years", "1990..2000", "--format", "csv"}, 120, "", true);
+    Run pipe = runHalvenor({"--years", "1990..2000", "--format", "csv"}, 120);
+    ASSERT_TRUE(tty.exited && pipe.exited);
+    EXPECT_EQ(tty.status, 0);
+    EXPECT_NE(tty.err.find("\r["), std::string::npos);
+    EXPECT_NE(tty.err.find("100%"), std::string::npos);
+    EXPECT_EQ(pipe.err, "");
+    EXPECT_EQ(tty.out, pipe.out);
+}
+
+// An event runs with its settings: the year and place of the list entry.
+TEST(BatchEvent, EventTakesItsYearAndPlace) {
+    Run r = runHalvenor({"--event", "41", "--format", "json"}, 60);
+    ASSERT_TRUE(r.exited);
+    ASSERT_EQ(r.status, 0) << r.err;
+    bool ok = false;
+    Json doc = parseJson(r.out, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(doc["event"].number, 41);
+    EXPECT_EQ(doc["year"].number, -474);
+    ASSERT_FALSE(doc["months"].items.empty());
+    EXPECT_EQ(doc["months"].items[0]["place"].text, "Shushan");
+}
