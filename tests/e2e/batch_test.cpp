@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct BatchRun {
     std::string out;
     std::string err;
     bool exited = false;
@@ -41,9 +41,9 @@ struct Run {
 // directory holding the fixture legend; kills it after timeout_s seconds.
 // With err_on_terminal, standard error is the slave side of a pseudo
 // terminal instead of a pipe.
-Run runHalvenor(const std::vector<std::string>& args, int timeout_s, const std::string& input = "",
+BatchRun runHalvenor(const std::vector<std::string>& args, int timeout_s, const std::string& input = "",
                 bool err_on_terminal = false) {
-    Run r;
+    BatchRun r;
     std::string tmpl = (fs::temp_directory_path() / "halvenor-batch-XXXXXX").string();
     std::vector<char> dir(tmpl.begin(), tmpl.end());
     dir.push_back('\0');
@@ -434,7 +434,7 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
 // month or holy day, the same number of fields everywhere, a quoted place
 // name with a comma read back whole, and the rules of place of 1632 B.C.
 TEST(BatchCsv, MonthsAndHolyDaysReadBackWithTheDocumentedColumns) {
-    Run m = runHalvenor({"--years", "-1633..-1631", "--format", "csv"}, 120);
+    BatchRun m = runHalvenor({"--years", "-1633..-1631", "--format", "csv"}, 120);
     ASSERT_TRUE(m.exited);
     EXPECT_EQ(m.status, 0) << m.err;
     EXPECT_EQ(m.err, "");
@@ -472,13 +472,13 @@ TEST(BatchCsv, MonthsAndHolyDaysReadBackWithTheDocumentedColumns) {
     EXPECT_EQ(exodus.back().at("place"), "N. of Rephidim");
 
     // A given location replaces those rules.
-    Run j = runHalvenor({"--year", "-1632", "--format", "csv", "--location", "jerusalem"}, 60);
+    BatchRun j = runHalvenor({"--year", "-1632", "--format", "csv", "--location", "jerusalem"}, 60);
     ASSERT_TRUE(j.exited);
     auto jrows = csvRows(readCsv(j.out));
     ASSERT_GE(jrows.size(), 12u);
     for (const auto& r : jrows) EXPECT_EQ(r.at("place"), "Jerusalem");
 
-    Run h = runHalvenor({"--years", "33..35", "--report", "holydays", "--format", "csv"}, 120);
+    BatchRun h = runHalvenor({"--years", "33..35", "--report", "holydays", "--format", "csv"}, 120);
     ASSERT_TRUE(h.exited);
     EXPECT_EQ(h.status, 0) << h.err;
     Csv hcsv = readCsv(h.out);
@@ -501,9 +501,9 @@ TEST(BatchCsv, MonthsAndHolyDaysReadBackWithTheDocumentedColumns) {
 TEST(BatchJson, OneYearMatchesTheTextScreens) {
     for (const char* year : {"34", "-1632", "1996"}) {
         SCOPED_TRACE(year);
-        Run js = runHalvenor({"--year", year, "--format", "json"}, 60);
-        Run list = runHalvenor({"--year", year, "--report", "newmoons"}, 60);
-        Run table = runHalvenor({"--year", year, "--report", "table"}, 60);
+        BatchRun js = runHalvenor({"--year", year, "--format", "json"}, 60);
+        BatchRun list = runHalvenor({"--year", year, "--report", "newmoons"}, 60);
+        BatchRun table = runHalvenor({"--year", year, "--report", "table"}, 60);
         ASSERT_TRUE(js.exited && list.exited && table.exited);
         ASSERT_EQ(js.status, 0) << js.err;
         bool ok = false;
@@ -543,7 +543,7 @@ TEST(BatchJson, OneYearMatchesTheTextScreens) {
 // --years gives one array, one object per year in order; the holy days of
 // a year are those of the year summary screen.
 TEST(BatchJson, YearsAreOneArrayAndHolyDaysMatchTheSummary) {
-    Run js = runHalvenor({"--years", "-2..2", "--report", "holydays", "--format", "json"}, 120);
+    BatchRun js = runHalvenor({"--years", "-2..2", "--report", "holydays", "--format", "json"}, 120);
     ASSERT_TRUE(js.exited);
     ASSERT_EQ(js.status, 0) << js.err;
     bool ok = false;
@@ -558,7 +558,7 @@ TEST(BatchJson, YearsAreOneArrayAndHolyDaysMatchTheSummary) {
         EXPECT_EQ(doc.items[k]["months"].kind, Json::Null);
     }
     // 1 B.C. against its summary screen: "\t%s %2d/%2d/%4d %s\t Julday: %ld".
-    Run summary = runHalvenor({"--year", "-1", "--report", "summary"}, 60);
+    BatchRun summary = runHalvenor({"--year", "-1", "--report", "summary"}, 60);
     ASSERT_TRUE(summary.exited);
     const std::regex line(R"(\n\t(.{17}) ([ 0-9]{2})/([ 0-9]{2})/ *(-?[0-9]+) ([A-Z]{3})\t Julday: ([0-9]+))");
     std::vector<std::smatch> lines;
@@ -583,7 +583,7 @@ TEST(BatchJson, YearsAreOneArrayAndHolyDaysMatchTheSummary) {
 TEST(BatchIcs, CalendarIsStructurallySoundAndOnTheReckonedDates) {
     for (const char* report : {"holydays", "months"}) {
         SCOPED_TRACE(report);
-        Run ics = runHalvenor({"--years", "2024..2025", "--report", report, "--format", "ics", "--sunset",
+        BatchRun ics = runHalvenor({"--years", "2024..2025", "--report", report, "--format", "ics", "--sunset",
                                "-74.006,40.713", "--tz", "America/New_York"},
                               120);
         ASSERT_TRUE(ics.exited);
@@ -640,12 +640,16 @@ TEST(BatchIcs, CalendarIsStructurallySoundAndOnTheReckonedDates) {
                 if (!stack.empty() && stack.back() == "VEVENT") ++in_event[name];
                 if (name == "VERSION") have_version = l == "VERSION:2.0";
                 if (name == "PRODID") have_prodid = true;
-                if (name == "UID") EXPECT_TRUE(uids.insert(l.substr(4)).second) << "duplicate " << l;
+                if (name == "UID") {
+                    EXPECT_TRUE(uids.insert(l.substr(4)).second) << "duplicate " << l;
+                }
                 if (name == "DTSTART") {
                     EXPECT_TRUE(std::regex_match(l, std::regex("DTSTART;VALUE=DATE:[0-9]{8}"))) << l;
                     starts.push_back(l.substr(l.size() - 8));
                 }
-                if (name == "DTSTAMP") EXPECT_TRUE(std::regex_match(l, std::regex("DTSTAMP:[0-9]{8}T[0-9]{6}Z"))) << l;
+                if (name == "DTSTAMP") {
+                    EXPECT_TRUE(std::regex_match(l, std::regex("DTSTAMP:[0-9]{8}T[0-9]{6}Z"))) << l;
+                }
             }
         }
         EXPECT_TRUE(stack.empty());
@@ -654,7 +658,7 @@ TEST(BatchIcs, CalendarIsStructurallySoundAndOnTheReckonedDates) {
         EXPECT_EQ(static_cast<int>(uids.size()), events);
 
         // The same days as the JSON of the same job.
-        Run js = runHalvenor({"--years", "2024..2025", "--report", report, "--format", "json"}, 120);
+        BatchRun js = runHalvenor({"--years", "2024..2025", "--report", report, "--format", "json"}, 120);
         bool ok = false;
         Json doc = parseJson(js.out, &ok);
         ASSERT_TRUE(ok);
@@ -675,8 +679,8 @@ TEST(BatchIcs, CalendarIsStructurallySoundAndOnTheReckonedDates) {
 // fixed zone they do not. Jerusalem keeps +02:00 in winter and +03:00 in
 // summer, so the two clocks differ by an hour only in summer.
 TEST(BatchSunset, ZoneDatabaseFollowsDaylightSaving) {
-    Run tz = runHalvenor({"--year", "2025", "--format", "csv", "--sunset", "35.2,31.78", "--tz", "Asia/Jerusalem"}, 60);
-    Run fixed = runHalvenor({"--year", "2025", "--format", "csv", "--sunset", "35.2,31.78", "--zone", "2"}, 60);
+    BatchRun tz = runHalvenor({"--year", "2025", "--format", "csv", "--sunset", "35.2,31.78", "--tz", "Asia/Jerusalem"}, 60);
+    BatchRun fixed = runHalvenor({"--year", "2025", "--format", "csv", "--sunset", "35.2,31.78", "--zone", "2"}, 60);
     ASSERT_TRUE(tz.exited && fixed.exited);
     ASSERT_EQ(tz.status, 0) << tz.err;
     auto a = csvRows(readCsv(tz.out));
@@ -706,7 +710,7 @@ TEST(BatchSunset, ZoneDatabaseFollowsDaylightSaving) {
     EXPECT_GT(winter, 0);
 
     // The chart's Friday cells use the same rule: both forms appear in 2025.
-    Run chart = runHalvenor({"--year", "2025", "--report", "chart", "--sunset", "35.2,31.78", "--tz", "Asia/Jerusalem"},
+    BatchRun chart = runHalvenor({"--year", "2025", "--report", "chart", "--sunset", "35.2,31.78", "--tz", "Asia/Jerusalem"},
                             60);
     ASSERT_TRUE(chart.exited);
     EXPECT_TRUE(std::regex_search(chart.out, std::regex("[ 0-9]{2}:[0-9]{2} DST")));
@@ -723,8 +727,8 @@ TEST(BatchText, ScreensAreThoseOfTheInteractiveProgram) {
     for (const Case& c : {Case{"summary", "0"}, Case{"newmoons", "4"}, Case{"table", "5"}, Case{"details", "6"},
                           Case{"chart", "3"}}) {
         SCOPED_TRACE(c.report);
-        Run batch = runHalvenor({"--year", "34", "--report", c.report}, 60);
-        Run inter = runHalvenor({}, 60, std::string(c.choice) + "\n11\n");
+        BatchRun batch = runHalvenor({"--year", "34", "--report", c.report}, 60);
+        BatchRun inter = runHalvenor({}, 60, std::string(c.choice) + "\n11\n");
         ASSERT_TRUE(batch.exited && inter.exited);
         EXPECT_EQ(batch.status, 0);
         EXPECT_EQ(inter.status, 0);
@@ -734,7 +738,7 @@ TEST(BatchText, ScreensAreThoseOfTheInteractiveProgram) {
         EXPECT_NE(withoutPausePrompts(inter.out).find(screen), std::string::npos) << batch.out.substr(0, 500);
     }
     // The months table: a header line and one aligned line per month.
-    Run months = runHalvenor({"--year", "34"}, 60);
+    BatchRun months = runHalvenor({"--year", "34"}, 60);
     ASSERT_TRUE(months.exited);
     std::vector<std::string> lines;
     for (size_t from = 0, at; (at = months.out.find('\n', from)) != std::string::npos; from = at + 1)
@@ -748,7 +752,7 @@ TEST(BatchText, ScreensAreThoseOfTheInteractiveProgram) {
 // With no argument the program is the interactive one: the default year,
 // the menu and the choice prompt, and "Exit program" ends it with status 0.
 TEST(BatchText, NoArgumentIsTheInteractiveProgram) {
-    Run r = runHalvenor({}, 60, "11\n");
+    BatchRun r = runHalvenor({}, 60, "11\n");
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Enter Year (-4140 to 3000): "), std::string::npos);
@@ -792,7 +796,7 @@ TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
         std::string shown;
         for (const auto& a : args) shown += a + " ";
         SCOPED_TRACE(shown);
-        Run r = runHalvenor(args, 30);
+        BatchRun r = runHalvenor(args, 30);
         ASSERT_TRUE(r.exited);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
@@ -802,11 +806,11 @@ TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
     }
     // Both ends of the range are accepted.
     for (const char* y : {"-2489", "3000"}) {
-        Run r = runHalvenor({"--year", y, "--report", "holydays"}, 60);
+        BatchRun r = runHalvenor({"--year", y, "--report", "holydays"}, 60);
         ASSERT_TRUE(r.exited);
         EXPECT_EQ(r.status, 0) << y << r.err;
     }
-    Run help = runHalvenor({"--help"}, 30);
+    BatchRun help = runHalvenor({"--help"}, 30);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--years A..B"), std::string::npos);
 }
@@ -816,7 +820,7 @@ TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
 // Far in the future (about A.D. 28000) the reckoning finds no month in some
 // years and does in others, which this range shows.
 TEST(BatchSweep, YearWithoutMonthIsReportedAndTheSweepGoesOn) {
-    Run r = runHalvenor({"--years", "27999..28005", "--report", "holydays", "--format", "csv"}, 120);
+    BatchRun r = runHalvenor({"--years", "27999..28005", "--report", "holydays", "--format", "csv"}, 120);
     ASSERT_TRUE(r.exited);
     auto rows = csvRows(readCsv(r.out));
     std::map<int, int> written;
@@ -826,7 +830,9 @@ TEST(BatchSweep, YearWithoutMonthIsReportedAndTheSweepGoesOn) {
         const bool named = r.err.find("A.D. " + std::to_string(y) + ": no new crescent") != std::string::npos;
         EXPECT_NE(named, written.count(y) == 1) << y;
         if (named) ++missing;
-        if (written.count(y)) EXPECT_EQ(written[y], 7);
+        if (written.count(y)) {
+            EXPECT_EQ(written[y], 7);
+        }
     }
     ASSERT_GT(missing, 0) << "no year of the range lacks a month any more: choose another range";
     ASSERT_GT(written.size(), 0u);
@@ -837,8 +843,8 @@ TEST(BatchSweep, YearWithoutMonthIsReportedAndTheSweepGoesOn) {
 // On a terminal the sweep draws a progress bar on standard error; standard
 // output is the same document.
 TEST(BatchSweep, ProgressBarOnlyOnATerminal) {
-    Run tty = runHalvenor({"--years", "1990..2000", "--format", "csv"}, 120, "", true);
-    Run pipe = runHalvenor({"--years", "1990..2000", "--format", "csv"}, 120);
+    BatchRun tty = runHalvenor({"--years", "1990..2000", "--format", "csv"}, 120, "", true);
+    BatchRun pipe = runHalvenor({"--years", "1990..2000", "--format", "csv"}, 120);
     ASSERT_TRUE(tty.exited && pipe.exited);
     EXPECT_EQ(tty.status, 0);
     EXPECT_NE(tty.err.find("\r["), std::string::npos);
@@ -849,7 +855,7 @@ TEST(BatchSweep, ProgressBarOnlyOnATerminal) {
 
 // An event runs with its settings: the year and place of the list entry.
 TEST(BatchEvent, EventTakesItsYearAndPlace) {
-    Run r = runHalvenor({"--event", "41", "--format", "json"}, 60);
+    BatchRun r = runHalvenor({"--event", "41", "--format", "json"}, 60);
     ASSERT_TRUE(r.exited);
     ASSERT_EQ(r.status, 0) << r.err;
     bool ok = false;
