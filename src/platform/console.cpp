@@ -96,9 +96,12 @@ ProgramEndHandler end_handler = nullptr;
 bool batch_mode = false;
 bool muted = false;
 
-// Decoder state of the legend text in cp437 mode.
+// Decoder state of the legend text in cp437 mode. legend_min is the least
+// code point the sequence under way may encode: a smaller one is an overlong
+// (invalid) form and shows as '?', not as the character it disguises.
 char32_t legend_cp = 0;
 int legend_pending = 0;
+char32_t legend_min = 0;
 
 void writeOut(const char* data, size_t n) {
     if (n == 0 || muted) return;
@@ -293,7 +296,6 @@ void conFlush() {
 }
 
 void setConsoleBatchMode(bool on) { batch_mode = on; }
-bool consoleBatchMode() { return batch_mode; }
 void setConsoleMuted(bool on) { muted = on; }
 
 void cls() {
@@ -358,7 +360,7 @@ void conPutLegendByte(unsigned char byte) {
         if ((byte & 0xC0) == 0x80) {
             legend_cp = (legend_cp << 6) | (byte & 0x3F);
             if (--legend_pending == 0) {
-                char c = static_cast<char>(cp437Of(legend_cp));
+                char c = legend_cp < legend_min ? '?' : static_cast<char>(cp437Of(legend_cp));
                 writeOut(&c, 1);
             }
             return;
@@ -373,12 +375,15 @@ void conPutLegendByte(unsigned char byte) {
     } else if ((byte & 0xE0) == 0xC0) {
         legend_cp = byte & 0x1F;
         legend_pending = 1;
+        legend_min = 0x80;
     } else if ((byte & 0xF0) == 0xE0) {
         legend_cp = byte & 0x0F;
         legend_pending = 2;
+        legend_min = 0x800;
     } else if ((byte & 0xF8) == 0xF0) {
         legend_cp = byte & 0x07;
         legend_pending = 3;
+        legend_min = 0x10000;
     } else {
         conPutc('?');
     }
@@ -505,6 +510,7 @@ void resetConsole() {
     muted = false;
     legend_cp = 0;
     legend_pending = 0;
+    legend_min = 0;
     console_reads = 0;
     console_read_limit = 0;
 }

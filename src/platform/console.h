@@ -31,7 +31,6 @@ void pauseConsole();
 // nothing and wait for nothing, so the report screens can be written to a
 // file. Off at start and after resetConsole.
 void setConsoleBatchMode(bool on);
-bool consoleBatchMode();
 // While muted, conPrintf/conPuts/conPutc/putGlyph write nothing (standard
 // error is not affected): a batch job keeps the dialogue of the reckoning
 // out of its document. Off at start and after resetConsole.

@@ -107,7 +107,8 @@ void runBatch(int argc, char** argv) {
     const int32_t last = o.event != 0 ? 0 : o.last_year;
     Progress progress;
     progress.total = static_cast<long>(last) - first + 1;
-    progress.shown = o.range && progress.total > 1 && isatty(STDERR_FILENO) == 1;
+    // Not when the document itself goes to the terminal: the bar would cut into it.
+    progress.shown = o.range && progress.total > 1 && isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1;
     int status = 0;
     long written = 0;
     BatchYearRecord record{};
@@ -119,6 +120,7 @@ void runBatch(int argc, char** argv) {
         drawProgress(&progress, year);
         const YearOutcome outcome = reckonBatchYear(o, year);
         ++progress.done;
+        drawProgress(&progress, year);
         if (delta_t_warning_given) {
             // The interactive program shows this on the screen, which a batch
             // job keeps out of its document.

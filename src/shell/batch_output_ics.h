@@ -22,12 +22,13 @@ std::string icsEscapeText(const std::string& text);
 // are Gregorian even before 1582); empty outside the years 1..9999.
 std::string icsDate(int32_t day_number);
 
-// The calendar around the events; dtstamp is "YYYYMMDDTHHMMSSZ".
+// The calendar around the events (its name says holy days or months).
 void writeIcsBegin(bool holy_days);
 void writeIcsEnd();
 
 // The events of one year. uid_tag names the job's choice of place
-// ("jerusalem", "rules", ...) so that calendars of two places differ.
+// ("jerusalem", "rules", ...) so that calendars of two places differ;
+// dtstamp is "YYYYMMDDTHHMMSSZ".
 void writeIcsHolyDays(const BatchYearRecord& r, const std::string& uid_tag, const std::string& dtstamp);
 void writeIcsMonths(const BatchYearRecord& r, const std::string& uid_tag, const std::string& dtstamp);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/sunset_cell.h"
+#include "platform/console.h"
 #include "reckoning/state.h"
 #include "shell/batch_fields.h"
 #include "shell/batch_options.h"
@@ -121,7 +122,8 @@ TEST(BatchFormatsIcs, TextEscapingAndGregorianDates) {
         {1733560, "00340323"},  // 25 March A.D. 34 Julian, two days later than Gregorian
         {2460780, "20250414"},
         {1721425, ""},          // 1 B.C.: outside four-digit iCalendar years
-        {5373484, ""},          // A.D. 10000
+        {5373484, "99991231"},
+        {5373485, ""},          // 1 January A.D. 10000
     };
     for (const Case& c : cases) EXPECT_EQ(icsDate(c.day_number), c.date) << c.day_number;
 }
@@ -363,6 +365,29 @@ TEST(BatchFormatsZone, SunsetCellUsesTheZoneRule) {
     EXPECT_EQ(cell(1), std::string(9, ' '));
     resetState();
     EXPECT_EQ(sunset_zone_rule, nullptr);
+}
+
+// Batch mode makes "pause" and "cls" silent; muting drops screen output
+// but not standard error; both are off again after resetConsole.
+TEST(BatchFormatsConsole, BatchModeAndMuting) {
+    std::string out;
+    runCaptured("", [] {
+        setConsoleBatchMode(true);
+        conPuts("a");
+        pauseConsole();
+        cls();
+        setConsoleMuted(true);
+        conPrintf("%s", "hidden");
+        putGlyph(179);
+        conErrorf("to stderr\n");
+        setConsoleMuted(false);
+        conPuts("b");
+    }, &out);
+    EXPECT_EQ(out, "ab");
+    EXPECT_EQ(consoleErrorTake(), "to stderr\n");
+    resetConsole();
+    runCaptured("", [] { pauseConsole(); }, &out);
+    EXPECT_EQ(out, "Press any key to continue . . . \n");
 }
 
 }  // namespace
