@@ -3,6 +3,8 @@
 // longitude and zone should agree.
 #include "shell/sunset_location_entry.h"
 
+#include <cmath>
+
 #include "platform/console.h"
 #include "reckoning/state.h"
 #include "shell/legend.h"
@@ -14,10 +16,27 @@ constexpr double kDefaultLongDeg = -86.0, kDefaultLongMin = 54.0, kDefaultLongSe
 constexpr double kDefaultLatDeg = 45.0, kDefaultLatMin = 22.0, kDefaultLatSec = 27.0;
 constexpr double kDefaultZone = -6.0;    // U.S. Central Standard Time, hours
 constexpr int kDstAnswerCapacity = 8;    // a word of at most 7 characters
+// A typed value beyond this magnitude (degrees, minutes, seconds or hours)
+// names no place and no zone: it is taken as not converted, so that the
+// echo, the header and the sunset cells keep finite numbers that fit their
+// fields (a read clamps an overflowing number only to the largest double).
+constexpr double kMaxTypedMagnitude = 1.0e4;
 
 struct Sexagesimal {
     double deg, min, sec;
 };
+
+// The typed value, or fallback when it is out of all proportion (or NaN).
+double typedOrDefault(double value, double fallback) {
+    return std::fabs(value) <= kMaxTypedMagnitude ? value : fallback;
+}
+
+void readSexagesimal(Sexagesimal* v) {
+    readDoubleTriple(&v->deg, &v->min, &v->sec);
+    v->deg = typedOrDefault(v->deg, 0.0);
+    v->min = typedOrDefault(v->min, 0.0);
+    v->sec = typedOrDefault(v->sec, 0.0);
+}
 
 void printEchoLine(const char* label, const Sexagesimal& v, const char* side) {
     conPrintf("\n        You intered %s: %+2.2lf deg, %+2.2lf min, %+2.2lf sec%s", label, v.deg,
@@ -51,12 +70,13 @@ void enterSunsetLocation() {
 
     cls();
     readLegendSection('0', '2');
-    readDoubleTriple(&lon.deg, &lon.min, &lon.sec);
+    readSexagesimal(&lon);
     readLegendSection('0', '3');
-    readDoubleTriple(&lat.deg, &lat.min, &lat.sec);
+    readSexagesimal(&lat);
 
     printZoneExamples();
-    readDouble(&time_zone);
+    double zone = time_zone;
+    if (readDouble(&zone)) time_zone = typedOrDefault(zone, time_zone);
 
     dst = 0;
     conPuts("\n          Calculate DST (Daylight Savings Time, U.S.)? y,n: ");

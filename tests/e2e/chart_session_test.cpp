@@ -24,9 +24,11 @@ struct ChartRun {
 // on standard input and the charset in HALVENOR_CHARSET ("" for UTF-8).
 ChartRun runChartSession(const std::string& input, const std::string& charset) {
     ChartRun run;
-    fs::path work = fs::path(testing::TempDir()) /
-                    ("halvenor-chart-" + std::to_string(std::rand()) + charset);
-    fs::create_directories(work);
+    // A directory of its own (mkdtemp), since ctest runs tests in parallel
+    // processes.
+    std::string tmpl = (fs::temp_directory_path() / "halvenor-chart-XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) return run;
+    fs::path work = tmpl;
     fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt",
                   fs::copy_options::overwrite_existing);
     std::ofstream(work / "input.txt") << input;

@@ -1,0 +1,156 @@
+// Reckons every year the year entry accepts, 2489 B.C. to A.D. 53994, in one
+// process, the way "Choose Another Year" does, and reports how many years
+// there were, how many ended in fourteen months, which ended with the
+// no-month message, which month I landed in another civil year than the one
+// entered, the run time, and any year with a month, holy-day or equinox
+// field that is not a finite number. Exit status 1 when a field is not
+// finite or the program ended during a reckoning, else 0.
+//
+// Not part of the CMake build; it links the program's library (the g++
+// command is one line):
+//
+//   cmake --build build-robust --target halvenor_core
+//   g++ -O2 -std=c++20 -Isrc -o build-robust/year_range_sweep
+//       tools/year_range_sweep.cpp build-robust/libhalvenor_core.a
+//   build-robust/year_range_sweep [first last [step]]
+//
+// Under the sanitizers, link the library of a -DHALVENOR_SANITIZE=ON tree and
+// add -fsanitize=address,undefined -fno-sanitize-recover=all to the command;
+// a step above 1 takes a sample of the range.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "reckoning/state.h"
+#include "shell/reset_state.h"
+#include "shell/year_loop.h"
+#include "time/time_slots.h"
+#include "time/year_entry.h"
+
+namespace {
+
+struct SweepEnded {
+    int status;
+};
+[[noreturn]] void throwOnEnd(int status) { throw SweepEnded{status}; }
+
+bool monthIsFinite(const MonthRecord& m) {
+    const double fields[] = {m.day, m.jd,    m.al,         m.av,       m.av_min,  m.q_prev,  m.q,
+                             m.lag, m.tbest, m.crescent_w, m.parallax, m.calc_long, m.calc_lat};
+    for (double f : fields) {
+        if (!std::isfinite(f)) return false;
+    }
+    return true;
+}
+
+bool yearIsFinite() {
+    for (const MonthRecord& m : mnths) {
+        if (!monthIsFinite(m)) return false;
+    }
+    for (const HolyDay& h : holy_days) {
+        if (!std::isfinite(h.day) || !std::isfinite(h.jd)) return false;
+    }
+    const double equinoxes[] = {equinox_jd, prev_equinox_jd, next_equinox_jd};
+    for (double e : equinoxes) {
+        if (!std::isfinite(e)) return false;
+    }
+    return true;
+}
+
+// Years as ranges: "-2489..-2480, 12, 28627..53994".
+std::string ranges(const std::vector<int32_t>& years, int32_t step) {
+    std::string out;
+    for (size_t i = 0; i < years.size();) {
+        size_t j = i;
+        auto next = [&](int32_t y) { return y + step == 0 ? y + 2 * step : y + step; };  // no year 0
+        while (j + 1 < years.size() && years[j + 1] == next(years[j])) ++j;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(years[i]);
+        if (j > i) out += ".." + std::to_string(years[j]);
+        i = j + 1;
+    }
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int32_t first = kFirstYear, last = kLastYear, step = 1;
+    if (argc >= 3) {
+        first = static_cast<int32_t>(std::atol(argv[1]));
+        last = static_cast<int32_t>(std::atol(argv[2]));
+    }
+    if (argc >= 4) step = static_cast<int32_t>(std::atol(argv[3]));
+    if (first < kFirstYear || last > kLastYear || first > last || step < 1) {
+        std::fprintf(stderr, "usage: year_range_sweep [first last [step]], %d <= first <= last <= %d\n",
+                     int{kFirstYear}, int{kLastYear});
+        return 2;
+    }
+
+    long years = 0, complete = 0;
+    std::vector<int32_t> no_month, other_year, not_finite, ended, restarted;
+    double slowest_ms = 0.0;
+    int32_t slowest_year = 0;
+    const auto start = std::chrono::steady_clock::now();
+    setProgramEndHandler(throwOnEnd);
+    consoleCaptureBegin();
+    for (int64_t y = first; y <= last; y += step) {
+        if (y == 0) continue;
+        const int32_t year = static_cast<int32_t>(y);
+        ++years;
+        resetState();
+        startUp();
+        first_run_flag = 0;  // the typed year, not the start-up default
+        consoleFeedInput(std::to_string(year) + "\n");
+        const auto t0 = std::chrono::steady_clock::now();
+        YearOutcome outcome = YearOutcome::NoMonthFound;
+        try {
+            outcome = reckonYear();
+        } catch (const SweepEnded& e) {
+            ended.push_back(year);
+            std::fprintf(stderr, "year %d: the program ended with status %d\n", int{year}, e.status);
+            consoleCaptureTake();
+            consoleErrorTake();
+            continue;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (ms > slowest_ms) {
+            slowest_ms = ms;
+            slowest_year = year;
+        }
+        consoleCaptureTake();
+        consoleErrorTake();
+        if (outcome == YearOutcome::Complete) {
+            ++complete;
+            if (!yearIsFinite()) not_finite.push_back(year);
+            if (mnths[0].year != year) other_year.push_back(year);
+        } else if (outcome == YearOutcome::NoMonthFound) {
+            no_month.push_back(year);
+        } else {
+            restarted.push_back(year);
+        }
+        if (years % 5000 == 0) {
+            std::fprintf(stderr, "... %ld years, up to %d\n", years, int{year});
+        }
+    }
+    consoleCaptureEnd();
+    consoleUseStdin();
+    setProgramEndHandler(nullptr);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("years %d..%d step %d: %ld years reckoned in %.1f s (slowest %.1f ms, year %d)\n", int{first},
+                int{last}, int{step}, years, seconds, slowest_ms, int{slowest_year});
+    std::printf("complete (fourteen months): %ld\n", complete);
+    std::printf("no month found (the no-month message): %zu: %s\n", no_month.size(), ranges(no_month, step).c_str());
+    std::printf("complete, but month I in another civil year than entered: %zu: %s\n", other_year.size(),
+                ranges(other_year, step).c_str());
+    std::printf("left for a new year request: %zu: %s\n", restarted.size(), ranges(restarted, step).c_str());
+    std::printf("ended the program: %zu: %s\n", ended.size(), ranges(ended, step).c_str());
+    std::printf("a month, holy-day or equinox field not finite: %zu: %s\n", not_finite.size(),
+                ranges(not_finite, step).c_str());
+    return (not_finite.empty() && ended.empty()) ? 0 : 1;
+}
