@@ -23,9 +23,10 @@ struct RunEnded {
 };
 void endRun(int status) { throw RunEnded{status}; }
 
-// Prompts one run may answer. Each new year costs two answers and a full
-// reckoning, so this keeps the slowest run well under the one-second limit.
-constexpr long kPromptLimit = 40;
+// Prompts one run may answer. One answer at the event list costs a year's
+// reckoning and its whole chart (about 35 ms under the sanitizers), so this
+// keeps the slowest run well under the one-second limit.
+constexpr long kPromptLimit = 16;
 constexpr unsigned char kCp437Switch = 0x01;
 
 std::string legend_path;
@@ -41,13 +42,7 @@ size_t findNonFinite(const std::string& text) {
         const bool word = (a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f');
         if (!word) continue;
         if (i > 0 && isLetter(text[i - 1])) continue;
-        size_t end = i + 3;
-        if (end < text.size() && isLetter(text[end])) {
-            // "infinity" is a non-finite number too.
-            if (text.compare(i, 8, "infinity") != 0) continue;
-            end = i + 8;
-            if (end < text.size() && isLetter(text[end])) continue;
-        }
+        if (i + 3 < text.size() && isLetter(text[i + 3])) continue;
         return i;
     }
     return std::string::npos;

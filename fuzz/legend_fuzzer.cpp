@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes as the contents of legend.txt to the legend reader,
 // for every section the program asks for and a few it never does, once with
 // UTF-8 output and once with code page 437 output. Whatever the file holds,
-// the reader never prints a section mark '@', a page break '*' or the
-// end-of-text byte 255.
+// the reader never prints a section mark '@' or a page break '*', and in
+// UTF-8 (where bytes pass unchanged) never the end-of-text byte 255; in code
+// page 437, 255 is the no-break space and may be printed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +21,12 @@ std::string legend_path;
 
 void removeLegendFile() { std::remove(legend_path.c_str()); }
 
-void checkOutput(const std::string& out, const char* charset) {
+void checkOutput(const std::string& out, Charset charset) {
     for (size_t i = 0; i < out.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c == '@' || c == '*' || c == 0xFF) {
-            std::fprintf(stderr, "legend reader printed byte %d at %zu (%s)\n", c, i, charset);
+        if (c == '@' || c == '*' || (c == 0xFF && charset == Charset::Utf8)) {
+            std::fprintf(stderr, "legend reader printed byte %d at %zu (%s)\n", c, i,
+                         charset == Charset::Utf8 ? "UTF-8" : "cp437");
             std::abort();
         }
     }
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         consoleCaptureBegin();
         consoleFeedInput("");
         for (const char* s : kSections) readLegendSection(s[0], s[1]);
-        checkOutput(consoleCaptureTake(), charset == Charset::Utf8 ? "UTF-8" : "cp437");
+        checkOutput(consoleCaptureTake(), charset);
     }
     resetConsole();
     setLegendFileOverride("");

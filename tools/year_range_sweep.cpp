@@ -2,8 +2,9 @@
 // process, the way "Choose Another Year" does, and reports how many years
 // there were, how many ended in fourteen months, which ended with the
 // no-month message, which month I landed in another civil year than the one
-// entered, the run time, and any year with a month, holy-day or equinox
-// field that is not a finite number. Exit status 1 when a field is not
+// entered, which equinox the search found more than a year before the
+// year's reference date (31 May), the run time, and any year with a month,
+// holy-day or equinox field that is not a finite number. Exit status 1 when a field is not
 // finite or the program ended during a reckoning, else 0.
 //
 // Not part of the CMake build; it links the program's library (the g++
@@ -28,6 +29,7 @@
 #include "reckoning/state.h"
 #include "shell/reset_state.h"
 #include "shell/year_loop.h"
+#include "time/calendar.h"
 #include "time/time_slots.h"
 #include "time/year_entry.h"
 
@@ -61,9 +63,16 @@ bool yearIsFinite() {
     return true;
 }
 
+// The equinox of a year lies within this many days before its reference
+// date, 31 May; one found farther back belongs to another year.
+constexpr double kMaxEquinoxLeadDays = 366.0;
+// Longer lists are summarised by their first and last year.
+constexpr size_t kMaxRangesListed = 40;
+
 // Years as ranges: "-2489..-2480, 12, 28627..53994".
 std::string ranges(const std::vector<int32_t>& years, int32_t step) {
     std::string out;
+    size_t count = 0;
     for (size_t i = 0; i < years.size();) {
         size_t j = i;
         auto next = [&](int32_t y) { return y + step == 0 ? y + 2 * step : y + step; };  // no year 0
@@ -72,6 +81,11 @@ std::string ranges(const std::vector<int32_t>& years, int32_t step) {
         out += std::to_string(years[i]);
         if (j > i) out += ".." + std::to_string(years[j]);
         i = j + 1;
+        ++count;
+    }
+    if (count > kMaxRangesListed) {
+        return std::to_string(count) + " ranges from " + std::to_string(years.front()) + " to " +
+               std::to_string(years.back());
     }
     return out.empty() ? "none" : out;
 }
@@ -92,7 +106,9 @@ int main(int argc, char** argv) {
     }
 
     long years = 0, complete = 0;
-    std::vector<int32_t> no_month, other_year, not_finite, ended, restarted;
+    std::vector<int32_t> no_month, other_year, far_equinox, not_finite, ended, restarted;
+    double farthest_lead = 0.0;
+    int32_t farthest_year = 0;
     double slowest_ms = 0.0;
     int32_t slowest_year = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -124,6 +140,12 @@ int main(int argc, char** argv) {
         }
         consoleCaptureTake();
         consoleErrorTake();
+        const double lead = calendarToJulian(year, 6, 0.0) - equinox_jd;
+        if (!(lead >= 0.0 && lead <= kMaxEquinoxLeadDays)) far_equinox.push_back(year);
+        if (std::fabs(lead) > std::fabs(farthest_lead)) {
+            farthest_lead = lead;
+            farthest_year = year;
+        }
         if (outcome == YearOutcome::Complete) {
             ++complete;
             if (!yearIsFinite()) not_finite.push_back(year);
@@ -148,6 +170,9 @@ int main(int argc, char** argv) {
     std::printf("no month found (the no-month message): %zu: %s\n", no_month.size(), ranges(no_month, step).c_str());
     std::printf("complete, but month I in another civil year than entered: %zu: %s\n", other_year.size(),
                 ranges(other_year, step).c_str());
+    std::printf("equinox found more than %.0f days before 31 May (or after it): %zu: %s\n", kMaxEquinoxLeadDays,
+                far_equinox.size(), ranges(far_equinox, step).c_str());
+    std::printf("farthest equinox: %.1f days before 31 May, year %d\n", farthest_lead, int{farthest_year});
     std::printf("left for a new year request: %zu: %s\n", restarted.size(), ranges(restarted, step).c_str());
     std::printf("ended the program: %zu: %s\n", ended.size(), ranges(ended, step).c_str());
     std::printf("a month, holy-day or equinox field not finite: %zu: %s\n", not_finite.size(),

@@ -5,6 +5,7 @@
 // are converted to radians at the end.
 #include "ephemeris/lunar/lunar_theory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/lunar/lunar_tables.h"
@@ -493,19 +494,58 @@ ExplicitPlan makeExplicitPlan() {
 const ExplicitPlan kExplicitPlan = makeExplicitPlan();
 
 // The sine and cosine of every base combination for the elements of date.
+// The multiples of each planetary longitude (up to 29 Ear) come from the
+// addition formulas, one sine and cosine per element, instead of one per
+// combination; the rounding this adds stays below 1e-14 radian.
 struct BaseTrig {
     double s[kMaxBases], c[kMaxBases];
 };
 
-void computeBases(const double el[kElementCount], BaseTrig* bt) {
+constexpr int kMaxPlanetaryMultiple = 32;
+
+// The largest multiplier of each planetary part among the bases.
+struct BaseSpan {
+    int most[kPlanetaryParts];
+};
+
+BaseSpan makeBaseSpan() {
+    BaseSpan span{};
     for (int b = 0; b < kExplicitPlan.base_count; ++b) {
-        double a = 0.0;
         for (int k = 0; k < kPlanetaryParts; ++k) {
-            if (kExplicitPlan.base[b][k] != 0) a += kExplicitPlan.base[b][k] * el[k];
+            const int m = std::abs(static_cast<int>(kExplicitPlan.base[b][k]));
+            if (m > span.most[k]) span.most[k] = m;
         }
-        a = reduceArcseconds(a) * kRadPerArcsec;
-        bt->s[b] = std::sin(a);
-        bt->c[b] = std::cos(a);
+    }
+    return span;
+}
+
+const BaseSpan kBaseSpan = makeBaseSpan();
+
+void computeBases(const double el[kElementCount], BaseTrig* bt) {
+    // sin and cos of j times each planetary part, j = 0 .. most.
+    double ms[kPlanetaryParts][kMaxPlanetaryMultiple + 1];
+    double mc[kPlanetaryParts][kMaxPlanetaryMultiple + 1];
+    for (int k = 0; k < kPlanetaryParts; ++k) {
+        const int most = std::min(kBaseSpan.most[k], kMaxPlanetaryMultiple);
+        const double a = reduceArcseconds(el[k]) * kRadPerArcsec;
+        const double s1 = std::sin(a), c1 = std::cos(a);
+        ms[k][0] = 0.0;
+        mc[k][0] = 1.0;
+        for (int j = 1; j <= most; ++j) {
+            ms[k][j] = s1 * mc[k][j - 1] + c1 * ms[k][j - 1];
+            mc[k][j] = c1 * mc[k][j - 1] - s1 * ms[k][j - 1];
+        }
+    }
+    for (int b = 0; b < kExplicitPlan.base_count; ++b) {
+        double sv = 0.0, cv = 1.0;
+        for (int k = 0; k < kPlanetaryParts; ++k) {
+            const int m = kExplicitPlan.base[b][k];
+            if (m == 0) continue;
+            const int j = std::min(std::abs(m), kMaxPlanetaryMultiple);
+            combine(m < 0 ? -ms[k][j] : ms[k][j], mc[k][j], sv, cv);
+        }
+        bt->s[b] = sv;
+        bt->c[b] = cv;
     }
 }
 

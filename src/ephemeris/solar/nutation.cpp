@@ -30,6 +30,40 @@ double argument(double c0, double c1, double c2, double c3, double T) {
     return mod360(((c3 * T + c2) * T + c1) * T + c0) * kRadPerDeg;
 }
 
+// The series rows prepared once for evaluation: for each row the non-zero
+// multipliers as (row of the multiple-angle tables, column, sign), so the
+// sum runs without testing every multiplier of every row on every date.
+struct PreparedFactor {
+    int8_t table;   // 0..4: l, l', F, D, Omega
+    int8_t column;  // |multiplier| - 1
+    bool negative;
+};
+struct PreparedRow {
+    int8_t count;
+    PreparedFactor factor[5];
+};
+struct PreparedSeries {
+    PreparedRow row[kNutationTermCount];
+};
+
+PreparedSeries prepareSeries() {
+    PreparedSeries series{};
+    for (int r = 0; r < kNutationTermCount; ++r) {
+        PreparedRow& row = series.row[r];
+        for (int k = 0; k < 5; ++k) {
+            const int m = nutation_terms[r][k];
+            if (m == 0) continue;
+            row.factor[row.count++] = {static_cast<int8_t>(k), static_cast<int8_t>(std::abs(m) - 1), m < 0};
+        }
+    }
+    return series;
+}
+
+const PreparedSeries& preparedSeries() {
+    static const PreparedSeries series = prepareSeries();
+    return series;
+}
+
 }  // namespace
 
 int sinCosMultiples(int16_t k, double a, int16_t n) {
@@ -72,25 +106,23 @@ int nutationAngles(double J) {
     double dpsi = (-17.1996 - 0.01742 * T) * sin_multiples[4][0];
     double deps = (9.2025 + 0.00089 * T) * cos_multiples[4][0];
 
+    const PreparedSeries& series = preparedSeries();
     for (int row = 0; row < kNutationTermCount; ++row) {
         const int16_t* term = nutation_terms[row];
-        double S = 0.0, C = 0.0;
-        bool first = true;
-        for (int k = 0; k < 5; ++k) {
-            int m = term[k];
-            if (m == 0) continue;
-            int col = std::abs(m) - 1;
-            double s = m < 0 ? -sin_multiples[k][col] : sin_multiples[k][col];
-            double c = cos_multiples[k][col];
-            if (first) {
-                S = s;
-                C = c;
-                first = false;
-            } else {
-                double S1 = s * C + c * S;
-                C = c * C - s * S;
-                S = S1;
-            }
+        const PreparedRow& prepared = series.row[row];
+        if (prepared.count == 0) continue;
+        // Sine and cosine of the row's argument by the addition formulas,
+        // starting from its first non-zero multiplier (every row has one).
+        const PreparedFactor& f0 = prepared.factor[0];
+        double S = f0.negative ? -sin_multiples[f0.table][f0.column] : sin_multiples[f0.table][f0.column];
+        double C = cos_multiples[f0.table][f0.column];
+        for (int i = 1; i < prepared.count; ++i) {
+            const PreparedFactor& f = prepared.factor[i];
+            const double s = f.negative ? -sin_multiples[f.table][f.column] : sin_multiples[f.table][f.column];
+            const double c = cos_multiples[f.table][f.column];
+            const double S1 = s * C + c * S;
+            C = c * C - s * S;
+            S = S1;
         }
         double a = 0.0001 * term[5];
         if (term[6] != 0) a += 0.00001 * term[6] * T;
