@@ -229,7 +229,7 @@ void printDayCell(const Page& p, int16_t day, int16_t marker) {
         case 1: printMarkedCell(bar, ' ', day, ' ', kGlyphDiamond); return;
         case 2: printMarkedCell(bar, ' ', day, ' ', kGlyphLeftRightArrow); return;
         case 3: printMarkedCell(bar, kGlyphUpTriangle, day, ' ', ' '); return;
-        case 4:
+        case kLongDayMarker:
             if (p.long_day) {
                 // 15 characters: the cell begins where the row's indent would.
                 putGlyph(bar);

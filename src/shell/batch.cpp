@@ -13,6 +13,7 @@
 #include "shell/batch_output_ics.h"
 #include "shell/batch_output_json.h"
 #include "shell/batch_output_text.h"
+#include "shell/year_loop.h"
 #include "shell/batch_year.h"
 #include "shell/time_zone_rule.h"
 #include "time/delta_t.h"
@@ -133,9 +134,8 @@ void runBatch(int argc, char** argv) {
         if (outcome != YearOutcome::Complete) {
             clearProgressLine(progress);
             progress.percent = -1;
-            conErrorf("halvenor: %s: no new crescent was seen in 32 evenings while month %d was sought; the year "
-                      "is left out\n",
-                      civilYearText(batchRequestedYear(o, year)).c_str(), month_counter);
+            conErrorf("halvenor: %s cannot be reckoned: %s; the year is left out\n",
+                      civilYearText(batchRequestedYear(o, year)).c_str(), yearFailureText());
             status = kStatusNoMonth;
             continue;
         }

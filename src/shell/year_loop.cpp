@@ -3,6 +3,8 @@
 // until fourteen months in a row have been found.
 #include "shell/year_loop.h"
 
+#include <cstdio>
+
 #include "chart/locations.h"
 #include "platform/console.h"
 #include "reckoning/equinox.h"
@@ -38,6 +40,15 @@ constexpr int16_t kJerusalem = 1;
 // year that cannot be reckoned).
 int32_t reckoned_year = 0;
 
+// The spring equinox searched back from 31 May lies some 50 to 90 days
+// before it for every year the solar theory reaches; far outside that (in
+// the far future the Sun's computed place drifts without bound) the search
+// ends on an equinox of another year, and the year cannot be reckoned.
+constexpr double kMaxDaysFromEquinoxToReference = 183.0;
+
+// The reason of the last failed reckoning, for the messages.
+char failure_text[128] = "";
+
 void applyCalculationLocation() {
     chooseCalculationLocation(time2[0].year, month_counter);
     const int16_t index = calculation_location_index;
@@ -68,7 +79,14 @@ YearOutcome reckonYear() {
     first_run_flag = 0;
     reckoned_year = time2[0].year;
 
+    const double reference_jd = time2[0].jd;
     setUpYearEquinoxes();
+    const double days_after_equinox = reference_jd - equinox_jd;
+    if (!(days_after_equinox > 0.0 && days_after_equinox < kMaxDaysFromEquinoxToReference)) {
+        std::snprintf(failure_text, sizeof failure_text,
+                      "the spring equinox found lies %.0f days from 31 May, outside the year", days_after_equinox);
+        return YearOutcome::NoMonthFound;
+    }
     const Time2& eq = time2[2];
     conPrintf("\n              Spring Tequfah (Equinox): %d/%2.0f/%ld  %dh:%dm (Julian/Gregorian)\n", eq.month,
               eq.day, long{eq.year}, eq.ut_h, eq.ut_m);
@@ -100,7 +118,11 @@ YearOutcome reckonYear() {
                     mnths[0].q_prev = 0.0;
                     mnths[0].rating_prev = 0;
                     mnths[0].rating = 0;
-                    if (++month_one_rejections >= kMaxMonthOneRejections) return YearOutcome::NoMonthFound;
+                    if (++month_one_rejections >= kMaxMonthOneRejections) {
+                        std::snprintf(failure_text, sizeof failure_text,
+                                      "no lunation satisfies the rule for month I");
+                        return YearOutcome::NoMonthFound;
+                    }
                     origin = mnths[0].jd + kDaysToNextSearch;
                     i = 0;
                     continue;
@@ -111,8 +133,12 @@ YearOutcome reckonYear() {
         }
         ++i;
     }
+    std::snprintf(failure_text, sizeof failure_text, "no new crescent was found for month %d",
+                  static_cast<int>(month_counter));
     return YearOutcome::NoMonthFound;
 }
+
+const char* yearFailureText() { return failure_text; }
 
 void runYearLoop() {
     for (;;) {
@@ -122,11 +148,9 @@ void runYearLoop() {
             if (new_year_request == 1) new_year_request = 0;
         } else if (outcome == YearOutcome::NoMonthFound) {
             if (reckoned_year < 0) {
-                conErrorf("The year %ld B.C. cannot be reckoned: no new crescent was found for month %d.\n",
-                          -long{reckoned_year}, month_counter);
+                conErrorf("The year %ld B.C. cannot be reckoned: %s.\n", -long{reckoned_year}, failure_text);
             } else {
-                conErrorf("The year A.D. %ld cannot be reckoned: no new crescent was found for month %d.\n",
-                          long{reckoned_year}, month_counter);
+                conErrorf("The year A.D. %ld cannot be reckoned: %s.\n", long{reckoned_year}, failure_text);
             }
             programEnd(1);
         }
@@ -136,5 +160,6 @@ void runYearLoop() {
 void resetYearLoop() {
     first_run_flag = -1;
     reckoned_year = 0;
+    failure_text[0] = '\0';
     resetSlotCompute();
 }

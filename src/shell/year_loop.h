@@ -13,4 +13,9 @@ enum class YearOutcome { Complete, NoMonthFound, Restart };
 // left for a new year request (Restart), or 32 evenings without a month.
 YearOutcome reckonYear();
 
+// Why the last reckonYear gave NoMonthFound, as a phrase for a message
+// ("no new crescent was found for month 3", or that the equinox found
+// lies outside the year entered).
+const char* yearFailureText();
+
 void resetYearLoop();

@@ -827,7 +827,7 @@ TEST(BatchSweep, YearWithoutMonthIsReportedAndTheSweepGoesOn) {
     for (const auto& row : rows) ++written[std::atoi(row.at("year").c_str())];
     int missing = 0;
     for (int y = 27999; y <= 28005; ++y) {
-        const bool named = r.err.find("A.D. " + std::to_string(y) + ": no new crescent") != std::string::npos;
+        const bool named = r.err.find("A.D. " + std::to_string(y) + " cannot be reckoned: ") != std::string::npos;
         EXPECT_NE(named, written.count(y) == 1) << y;
         if (named) ++missing;
         if (written.count(y)) {

@@ -157,8 +157,38 @@ TEST(YearLoopTest, NoMonthFoundEndsWithAMessage) {
     harnessEnd();
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("Spring Tequfah (Equinox)"), std::string::npos);
-    EXPECT_EQ(err, "The year A.D. 34 cannot be reckoned: no new crescent was found for month 1.\n");
+    EXPECT_EQ(err, "The year A.D. 34 cannot be reckoned: no lunation satisfies the rule for month I.\n");
     EXPECT_EQ(month_counter, 1);
+}
+
+// Far in the future the Sun's computed place drifts so far that the equinox
+// search, started from 31 May, ends years away: such a year is refused with
+// a message instead of being shown as another year's calendar.
+TEST(YearLoopTest, EquinoxOutsideTheYearEndsWithAMessage) {
+    struct Case {
+        const char* year;
+        const char* message_start;
+    };
+    for (const Case& c : {Case{"32000", "The year A.D. 32000 cannot be reckoned: the spring equinox found lies "},
+                          Case{"34645", "The year A.D. 34645 cannot be reckoned: the spring equinox found lies "}}) {
+        resetState();
+        startUp();
+        first_run_flag = 0;  // ask for the year
+        harnessBegin(std::string(c.year) + "\n");
+        int status = -1;
+        try {
+            runYearLoop();
+        } catch (const ProgramEnded& e) {
+            status = e.status;
+        }
+        const std::string out = harnessOutput();
+        const std::string err = consoleErrorTake();
+        harnessEnd();
+        EXPECT_EQ(status, 1) << c.year;
+        EXPECT_EQ(err.rfind(c.message_start, 0), 0u) << err;
+        EXPECT_NE(err.find("days from 31 May, outside the year.\n"), std::string::npos) << err;
+        EXPECT_EQ(out.find("For Year of the world"), std::string::npos) << "no calendar is shown";
+    }
 }
 
 // A new-year request seen after an assessment ends the pass and is cleared.
