@@ -109,7 +109,17 @@ YearOutcome reckonYear() {
                 return YearOutcome::Restart;
             }
             if (event_list_state == 1) return YearOutcome::Restart;
-            if (complete) return YearOutcome::Complete;
+            if (complete) {
+                // Far in the future Delta T's parabola moves the computed
+                // equinox by months, and month I can fall in the civil year
+                // before the one entered: that is not the year asked for.
+                if (mnths[0].year != reckoned_year) {
+                    std::snprintf(failure_text, sizeof failure_text,
+                                  "its month I would begin in the civil year %ld", long{mnths[0].year});
+                    return YearOutcome::NoMonthFound;
+                }
+                return YearOutcome::Complete;
+            }
             if (recorded) {
                 if (month_counter == 2 && !applyMonthOneRule()) {
                     // Not month I: its day 15 lies before the equinox day.

@@ -162,15 +162,22 @@ TEST(YearLoopTest, NoMonthFoundEndsWithAMessage) {
 }
 
 // Far in the future the Sun's computed place drifts so far that the equinox
-// search, started from 31 May, ends years away: such a year is refused with
-// a message instead of being shown as another year's calendar.
+// search, started from 31 May, ends years away, or Delta T moves the
+// equinox so early that month I falls in the civil year before: such a year
+// is refused with a message instead of being shown as another year's
+// calendar.
 TEST(YearLoopTest, EquinoxOutsideTheYearEndsWithAMessage) {
     struct Case {
         const char* year;
         const char* message_start;
+        const char* reason;
     };
-    for (const Case& c : {Case{"32000", "The year A.D. 32000 cannot be reckoned: the spring equinox found lies "},
-                          Case{"34645", "The year A.D. 34645 cannot be reckoned: the spring equinox found lies "}}) {
+    for (const Case& c : {Case{"32000", "The year A.D. 32000 cannot be reckoned: the spring equinox found lies ",
+                               "days from 31 May, outside the year.\n"},
+                          Case{"34645", "The year A.D. 34645 cannot be reckoned: the spring equinox found lies ",
+                               "days from 31 May, outside the year.\n"},
+                          Case{"36126", "The year A.D. 36126 cannot be reckoned: ",
+                               "its month I would begin in the civil year 36125.\n"}}) {
         resetState();
         startUp();
         first_run_flag = 0;  // ask for the year
@@ -186,7 +193,7 @@ TEST(YearLoopTest, EquinoxOutsideTheYearEndsWithAMessage) {
         harnessEnd();
         EXPECT_EQ(status, 1) << c.year;
         EXPECT_EQ(err.rfind(c.message_start, 0), 0u) << err;
-        EXPECT_NE(err.find("days from 31 May, outside the year.\n"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         EXPECT_EQ(out.find("For Year of the world"), std::string::npos) << "no calendar is shown";
     }
 }
