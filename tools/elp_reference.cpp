@@ -1,8 +1,8 @@
 // Reference positions of the Moon from the published Chapront series, for
 // the lunar theory's tests. Not part of the build; compile and run with
 //
-//   g++ -O2 -std=c++20 -o /tmp/elp_reference tools/elp_reference.cpp
-//   /tmp/elp_reference ../shared/data/elp2000-82b ../shared/data/elp-mpp02 tests/fixtures/lunar
+//   g++ -O2 -std=c++20 -o build/elp_reference tools/elp_reference.cpp
+//   build/elp_reference ../shared/data/elp2000-82b ../shared/data/elp-mpp02 tests/fixtures/lunar
 //
 // It writes two fixtures into the output folder:
 //

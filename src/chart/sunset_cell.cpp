@@ -86,10 +86,26 @@ void sunsetCell(int16_t month, int16_t dayNumber) {
     setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
     double j = mnths[month].jd + dayNumber;
     storeSlotDate(j, kSunSlot);
+    // The rise-and-set step records no set time on a day when the Sun stays
+    // above or below the horizon (polar day or night); the slot would then
+    // show an older set time of another place or date. A mark in the seconds
+    // tells that case apart, and the older values are put back afterwards.
+    Time2& slot = time2[kSunSlot];
+    const int16_t earlier_h = slot.sset_h;
+    const int16_t earlier_m = slot.sset_m;
+    const double earlier_s = slot.sset_s;
+    slot.sset_s = std::nan("");
     computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
-    const Time2& slot = time2[kSunSlot];
     if (printing != 0) {
         conPrintf("\n%2d-%2.0f-%4ld\n", slot.month, slot.day, static_cast<long>(slot.year));
+    }
+    if (std::isnan(slot.sset_s)) {
+        slot.sset_h = earlier_h;
+        slot.sset_m = earlier_m;
+        slot.sset_s = earlier_s;
+        printBlankCell();
+        setCalculationLocation(kJerusalemIndex);
+        return;
     }
     SunsetClock clock{};
     if (sunset_zone_rule != nullptr) {

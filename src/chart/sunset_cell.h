@@ -35,7 +35,8 @@ extern SunsetZoneRule sunset_zone_rule;
 
 // Prints the cell for the civil day on which the daylight of biblical day
 // dayNumber of month index `month` falls: sunset at the user's place, or
-// nine spaces when no place is entered. Leaves the observer at Jerusalem.
+// nine spaces when no place is entered or the Sun does not set that day
+// (polar day or night). Leaves the observer at Jerusalem.
 void sunsetCell(int16_t month, int16_t dayNumber);
 
 // Clears sunset_zone_rule (part of resetState).

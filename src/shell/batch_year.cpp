@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "chart/festivals.h"
 #include "chart/locations.h"
@@ -83,9 +84,14 @@ LocalSunset localSunsetOn(double jd) {
     if (sunset_long == -1.0 || sunset_lat == -1.0) return out;
     setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
     storeSlotDate(jd, kSunSlot);
+    // On a day without sunset (polar day or night) the computation leaves
+    // the slot's set time as it was: a NaN mark tells that day apart.
+    const double previous_set_s = time2[kSunSlot].sset_s;
+    time2[kSunSlot].sset_s = std::numeric_limits<double>::quiet_NaN();
     computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
     const Time2& slot = time2[kSunSlot];
     const double set_ut = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
+    if (std::isnan(slot.sset_s)) time2[kSunSlot].sset_s = previous_set_s;
     restoreCalculationLocation();
     if (!std::isfinite(set_ut)) return out;
     double offset = time_zone;

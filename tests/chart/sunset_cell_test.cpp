@@ -81,6 +81,30 @@ TEST(ChartSunsetCell, NoPlaceGivesNineSpacesAndComputesNothing) {
     }
 }
 
+// At 78 degrees north the Sun stays up on a June Friday and down on a
+// December one: no sunset, so the cell is blank rather than an older set
+// time left in the slot, and that older time stays in the slot.
+TEST(ChartSunsetCell, NoSunsetInPolarDayOrNightGivesABlankCell) {
+    for (int16_t month : {6, 12}) {
+        resetState();
+        sunset_long = 15.63;
+        sunset_lat = 78.22;
+        time_zone = 1.0;
+        mnths[0].jd = calendarToJulian(2010, month, 17.0) + 0.7;
+        time2[0].sset_h = 16;
+        time2[0].sset_m = 45;
+        time2[0].sset_s = 12.0;
+        std::string out;
+        runCaptured("", [] { sunsetCell(0, 1); }, &out);
+        EXPECT_EQ(out, "         ") << "month " << month;
+        EXPECT_EQ(time2[0].month, month) << "the day was computed";
+        EXPECT_EQ(time2[0].sset_h, 16);
+        EXPECT_EQ(time2[0].sset_m, 45);
+        EXPECT_EQ(time2[0].sset_s, 12.0);
+        EXPECT_STREQ(observer.place_name, "Jerusalem");
+    }
+}
+
 // A Friday of A.D. 2010 at Brennock, Wisconsin, zone -6 with DST, and one
 // in December: the cell agrees with libnova's sunset for the same horizon
 // (the Sun's centre 50' below it: 34' of refraction and 16' of semidiameter)

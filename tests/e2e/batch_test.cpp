@@ -717,6 +717,28 @@ TEST(BatchSunset, ZoneDatabaseFollowsDaylightSaving) {
     EXPECT_TRUE(std::regex_search(chart.out, std::regex("[ 0-9]{2}:[0-9]{2} ST ")));
 }
 
+// At 78 degrees north the Sun neither sets in summer nor rises in winter:
+// those evenings have no local sunset (an empty field), never the set time
+// of another day; the evenings of spring and autumn still have one.
+TEST(BatchSunset, PolarDayAndNightHaveNoSunset) {
+    BatchRun r = runHalvenor({"--year", "2010", "--format", "csv", "--sunset", "15.6,78.2", "--zone", "1"}, 60);
+    ASSERT_TRUE(r.exited);
+    ASSERT_EQ(r.status, 0) << r.err;
+    int empty = 0, shown = 0;
+    for (const auto& row : csvRows(readCsv(r.out))) {
+        const int month = std::atoi(row.at("evening_date").substr(5, 2).c_str());
+        if (month >= 5 && month <= 7) {
+            EXPECT_EQ(row.at("sunset_local"), "") << row.at("evening_date");
+            ++empty;
+        } else if (month == 3 || month == 9) {
+            EXPECT_NE(row.at("sunset_local"), "") << row.at("evening_date");
+            ++shown;
+        }
+    }
+    EXPECT_GT(empty, 0);
+    EXPECT_GT(shown, 0);
+}
+
 // The text reports are the interactive screens without "cls" and "pause":
 // the first year of the interactive program (A.D. 34) shows exactly them.
 TEST(BatchText, ScreensAreThoseOfTheInteractiveProgram) {

@@ -1,17 +1,24 @@
 // The circumstances reports: the summary table line layout and legend, the
-// Delta T block in its three cases, and the signed declination field.
+// detail screens, the Delta T block in its three cases, and the signed
+// declination field.
 #include "reckoning/circumstances.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
 
+#include "chart/locations.h"
+#include "ephemeris/solar/angles.h"
 #include "reckoning/state.h"
+#include "reckoning/visibility.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/delta_t.h"
+#include "time/time_slots.h"
 
 namespace {
 
@@ -137,4 +144,105 @@ TEST(MenuCircumstances, TableLinesAndLegend) {
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(out.substr(last + 50, 26), "\n" + spaces(25)) << out.substr(last);
     EXPECT_NE(out.find("Press any key", last), std::string::npos);
+}
+
+namespace {
+
+std::string printedDegrees(double degrees) {
+    std::string out;
+    runCaptured("", [&] {
+        printing = 1;
+        formatDegrees(degrees * kRadPerDeg);
+        printing = 0;
+    }, &out);
+    return out;
+}
+
+std::string formatted(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string formatted(const char* fmt, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return buf;
+}
+
+}  // namespace
+
+// A detail screen per month: the Sun and Moon recomputed at the month's
+// best time into slots 0 and 1, laid out field by field. The second month
+// is taken twelve hours earlier, in the morning, when the young Moon is still lower than the
+// Sun: its altitude difference prints negative.
+TEST(MenuCircumstances, DetailScreensLayout) {
+    resetState();
+    setCalculationLocation(1);
+    const double jds[2] = {1733545.18631913, 1733545.18631913 - 0.5};
+    month_count = 2;
+    for (int m = 0; m < 2; ++m) {
+        mnths[m] = MonthRecord{};
+        mnths[m].year = 34;
+        mnths[m].jd = jds[m];
+        mnths[m].parallax = 0.9876 + m;
+        mnths[m].crescent_w = 0.54321 + m;
+    }
+    const std::string longitude = printedDegrees(observer.longitude);
+    const std::string latitude = printedDegrees(observer.latitude);
+    std::string expected;
+    for (int m = 0; m < 2; ++m) {
+        // The slots as the screen computes them.
+        storeSlotDate(jds[m], 0);
+        computeForSlot(kBodySun, 0, 1);
+        storeSlotDate(jds[m], 1);
+        computeForSlot(kBodyMoon, 1, 1);
+        const Time2& s = time2[0];
+        const Time2& mo = time2[1];
+        ASSERT_EQ(s.month, 3);
+        ASSERT_EQ(s.day, 10.0);
+        const double dalt = mo.alt_nr - s.alt_nr;
+        if (m == 1) {
+            ASSERT_LT(dalt, 0.0);
+        }
+        auto dec = [](const Time2& t) {
+            return t.tcdec_nr_sign < 0 && t.tcdec_nr_d == 0
+                       ? formatted("-0:%2d:%2.1f", t.tcdec_nr_m, t.tcdec_nr_s)
+                       : formatted("%2d:%2d:%2.1f", t.tcdec_nr_d * t.tcdec_nr_sign, t.tcdec_nr_m,
+                                   t.tcdec_nr_s);
+        };
+        expected +=
+            "\n\n   Positions of sun and moon at the calculated time for each new moon.\n\n"
+            "      Longitude (East +): " + longitude + "  Latitude: " + latitude + "\n\n"
+            "                                            Equatorial Coordinates\n"
+            "                                            ----------------------\n" +
+            std::string(m == 0 ? "   I AVIV      MAR 10,   34" : "  II ZIV       MAR 10,   34") +
+            formatted(" GMT: %2d:%2d:%4.1f SRA:%2d:%2d:%2.1f SDC:", s.ut_h, s.ut_m, s.ut_s,
+                      s.tcra_nr_h, s.tcra_nr_m, s.tcra_nr_s) +
+            dec(s) +
+            formatted("\n                            IST: %2d:%2d:%4.1f MRA:%2d:%2d:%2.1f MDC:",
+                      s.ut_h + 2, s.ut_m, s.ut_s, mo.tcra_nr_h, mo.tcra_nr_m, mo.tcra_nr_s) +
+            dec(mo) +
+            "\n\n Horizon Coordinates with difference calculations:\n"
+            "\n\n  |MoonAlt - SunAlt| = AV    |SunAzm - MoonAzm| = DAZ  Topocentric AL, airless"
+            "\n  ---------------------------------------------------------------" +
+            formatted("\n  |  %2.2f -  %2.2f| = %2.2f | %2.2f - %2.2f| = %2.2f      %2.2f\n",
+                      mo.alt_nr, s.alt_nr, dalt, s.azm_nr, mo.azm_nr, s.azm_nr - mo.azm_nr,
+                      angularSeparationTopo(0, 1)) +
+            "\n\n   ______________________________________________________________________" +
+            formatted("\n  lunar parallax: %2.2f          Crescent Width: %2.4f arcminutes",
+                      mnths[m].parallax, mnths[m].crescent_w) +
+            formatted("\n Geocentric ARCL: %2.2f      Julian Day Number: %7.8f\n",
+                      angularSeparationGeo(0, 1), jds[m]) +
+            // A.D. 34 lies in the era of the fit for -500..499.
+            "\n Seconds Delta T (extrapolated): " +
+            formatted("%6.2fs, +/- %4.0f sec sigma err", deltaT((jds[m] - 2451545.0) / 365.25 + 1999.0),
+                      delta_t_sigma) +
+            "\n DT Equation: [10583.6-1014.41T+33.78311T^2-5.952053T^3-0.1798452T^4\n"
+            "              +0.022174192T^5+0.0090316521T^6, T=Y/100]\n" +
+            formatted("\n      Astronomical Y= %5.8f", (jds[m] - 2451545.0) / 365.25 + 1999.0) +
+            "\n\n                   Press any key to continue . . . \n";
+    }
+    std::string out;
+    runCaptured("", printCircumstancesDetails, &out);
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(printing, 0);
 }
