@@ -17,7 +17,9 @@ namespace {
 // Days from month I's day 1 on which the Passover (day 15) falls, and the
 // equinox limit that goes with it: day 15 may not lie before the equinox day.
 constexpr int32_t kPassoverDay = 15;
-// Years whose rules are shifted by a day (historical numbering).
+// Years whose rules are shifted by a day, by their stored values. The
+// names count them as astronomers do (-2 = 3 B.C.); in the historical
+// numbering of the stored years and of every screen they are 2 and 3 B.C.
 constexpr int32_t kYear3BC = -2;
 constexpr int32_t kYear4BC = -3;
 // Year of the world: A.M. 1 = 4140 B.C. (historical -4140).
