@@ -3,18 +3,11 @@
 // against the text screens, iCalendar checked for its structure, the
 // refusals of bad command lines, a sweep with years that have no month, and
 // the interactive program when no argument is given.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,94 +18,23 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "support/program_run.h"
 
 namespace {
 
-struct BatchRun {
-    std::string out;
-    std::string err;
-    bool exited = false;
-    int status = -1;
-    bool timed_out = false;
-};
+using BatchRun = ProgramRun;
 
-// Runs the program with args (and input on standard input) in a fresh
-// directory holding the fixture legend; kills it after timeout_s seconds.
-// With err_on_terminal, standard error is the slave side of a pseudo
-// terminal instead of a pipe.
+// Runs the program with args (and input on standard input); kills it after
+// timeout_s seconds. With err_on_terminal, standard error is the slave side
+// of a pseudo terminal instead of a pipe.
 BatchRun runHalvenor(const std::vector<std::string>& args, int timeout_s, const std::string& input = "",
-                bool err_on_terminal = false) {
-    BatchRun r;
-    std::string tmpl = (fs::temp_directory_path() / "halvenor-batch-XXXXXX").string();
-    std::vector<char> dir(tmpl.begin(), tmpl.end());
-    dir.push_back('\0');
-    if (mkdtemp(dir.data()) == nullptr) return r;
-    const fs::path work(dir.data());
-    fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt");
-
-    int in_pipe[2], out_pipe[2], err_pipe[2];
-    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return r;
-    if (err_on_terminal) {
-        if (openpty(&err_pipe[0], &err_pipe[1], nullptr, nullptr, nullptr) != 0) return r;
-    } else if (pipe(err_pipe) != 0) {
-        return r;
-    }
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in_pipe[0], STDIN_FILENO);
-        dup2(out_pipe[1], STDOUT_FILENO);
-        dup2(err_pipe[1], STDERR_FILENO);
-        for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
-        if (chdir(work.c_str()) != 0) _exit(127);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(HALVENOR_BINARY));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(HALVENOR_BINARY, argv.data());
-        _exit(127);
-    }
-    close(in_pipe[0]);
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    signal(SIGPIPE, SIG_IGN);
-    if (!input.empty() && write(in_pipe[1], input.data(), input.size()) < 0) {
-        // the program may end before it reads: nothing to do
-    }
-    close(in_pipe[1]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
-    char buffer[65536];
-    bool out_open = true, err_open = true;
-    while (out_open || err_open) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
-            r.timed_out = true;
-            break;
-        }
-        pollfd fds[2] = {{out_open ? out_pipe[0] : -1, POLLIN, 0}, {err_open ? err_pipe[0] : -1, POLLIN, 0}};
-        if (poll(fds, 2, static_cast<int>(left)) < 0) continue;
-        for (int i = 0; i < 2; ++i) {
-            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            ssize_t n = read(i == 0 ? out_pipe[0] : err_pipe[0], buffer, sizeof buffer);
-            if (n > 0) {
-                (i == 0 ? r.out : r.err).append(buffer, static_cast<size_t>(n));
-            } else {
-                (i == 0 ? out_open : err_open) = false;  // closed (a pty master reads EIO)
-            }
-        }
-    }
-    close(out_pipe[0]);
-    close(err_pipe[0]);
-    if (r.timed_out) kill(pid, SIGKILL);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    if (!r.timed_out && WIFEXITED(wstatus)) {
-        r.exited = true;
-        r.status = WEXITSTATUS(wstatus);
-    }
-    fs::remove_all(work);
-    return r;
+                     bool err_on_terminal = false) {
+    ProgramRunOptions o;
+    o.args = args;
+    o.input = input;
+    o.timeout_s = timeout_s;
+    o.err_on_terminal = err_on_terminal;
+    return runProgram(o);
 }
 
 // ---- RFC 4180 reader ----------------------------------------------------

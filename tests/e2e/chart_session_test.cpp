@@ -1,48 +1,25 @@
 // The chart of menu choice 3 through the real program of this build tree:
 // A.D. 34 in normal use, and a year of the historical-event list whose
 // first page carries the markers of the historical table.
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "support/program_run.h"
 
 namespace {
 
-struct ChartRun {
-    int status = -1;  // exit status, -1 when the program did not exit normally
-    std::string out;
-};
+using ChartRun = ProgramRun;
 
-// Runs the program in a fresh directory with the fixture legend, the input
-// on standard input and the charset in HALVENOR_CHARSET ("" for UTF-8).
+// Runs the program with the input on standard input and the charset in
+// HALVENOR_CHARSET ("" for UTF-8).
 ChartRun runChartSession(const std::string& input, const std::string& charset) {
-    ChartRun run;
-    // A directory of its own (mkdtemp), since ctest runs tests in parallel
-    // processes.
-    std::string tmpl = (fs::temp_directory_path() / "halvenor-chart-XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) return run;
-    fs::path work = tmpl;
-    fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt",
-                  fs::copy_options::overwrite_existing);
-    std::ofstream(work / "input.txt") << input;
-    std::string command = "cd '" + work.string() + "' && " +
-                          (charset.empty() ? "" : "HALVENOR_CHARSET=" + charset + " ") +
-                          "timeout 240 '" HALVENOR_BINARY "' < input.txt > output.txt 2>/dev/null";
-    int raw = std::system(command.c_str());
-    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
-    std::ifstream in(work / "output.txt", std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    run.out = buffer.str();
-    fs::remove_all(work);
-    return run;
+    ProgramRunOptions o;
+    o.input = input;
+    o.charset = charset;
+    o.timeout_s = 240;
+    return runProgram(o);
 }
 
 size_t countOf(const std::string& text, const std::string& what) {

@@ -2,114 +2,28 @@
 // directory that holds a copy of the fixture legend, standard input comes
 // from the script, standard output and the exit status are checked. There
 // is no terminal, so "cls" prints nothing and "pause" waits for nothing.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "reckoning/state.h"
-
-namespace fs = std::filesystem;
+#include "support/program_run.h"
 
 namespace {
 
-struct Session {
-    std::string out;
-    bool exited = false;    // ended by itself (not killed, no signal)
-    int status = -1;        // exit status when exited
-    bool timed_out = false;
-};
+using Session = ProgramRun;
 
-// Runs the program with input on standard input in a fresh directory
-// holding legend.txt; kills it after timeout_s seconds.
+// Runs the program with input on standard input; kills it after timeout_s.
 Session runProgram(const std::string& input, int timeout_s) {
-    Session s;
-    std::string tmpl = (fs::temp_directory_path() / "halvenor-e2e-XXXXXX").string();
-    std::vector<char> dir(tmpl.begin(), tmpl.end());
-    dir.push_back('\0');
-    if (mkdtemp(dir.data()) == nullptr) return s;
-    const fs::path work(dir.data());
-    fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt");
-
-    int in_pipe[2], out_pipe[2];
-    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return s;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in_pipe[0], STDIN_FILENO);
-        dup2(out_pipe[1], STDOUT_FILENO);
-        int null_fd = open("/dev/null", O_WRONLY);
-        if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
-        close(in_pipe[0]);
-        close(in_pipe[1]);
-        close(out_pipe[0]);
-        close(out_pipe[1]);
-        if (chdir(work.c_str()) != 0) _exit(127);
-        execl(HALVENOR_BINARY, HALVENOR_BINARY, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(in_pipe[0]);
-    close(out_pipe[1]);
-    signal(SIGPIPE, SIG_IGN);  // the program may end before it read everything
-    int to_child = in_pipe[1];
-    fcntl(to_child, F_SETFL, O_NONBLOCK);
-    size_t sent = 0;
-    if (input.empty()) {
-        close(to_child);
-        to_child = -1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
-    char buffer[65536];
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        deadline - std::chrono::steady_clock::now())
-                        .count();
-        if (left <= 0) {
-            s.timed_out = true;
-            break;
-        }
-        pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {to_child, POLLOUT, 0}};
-        int n = poll(fds, to_child >= 0 ? 2 : 1, static_cast<int>(left));
-        if (n < 0) continue;
-        if (to_child >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            ssize_t w = write(to_child, input.data() + sent, input.size() - sent);
-            if (w > 0) sent += static_cast<size_t>(w);
-            if (w < 0 && errno != EAGAIN && errno != EINTR) sent = input.size();
-            if (sent >= input.size()) {
-                close(to_child);
-                to_child = -1;
-            }
-        }
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            ssize_t r = read(out_pipe[0], buffer, sizeof buffer);
-            if (r > 0) {
-                s.out.append(buffer, static_cast<size_t>(r));
-            } else if (r == 0) {
-                break;  // the program closed its output: it has ended
-            }
-        }
-    }
-    if (to_child >= 0) close(to_child);
-    close(out_pipe[0]);
-    if (s.timed_out) kill(pid, SIGKILL);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    if (!s.timed_out && WIFEXITED(wstatus)) {
-        s.exited = true;
-        s.status = WEXITSTATUS(wstatus);
-    }
-    fs::remove_all(work);
-    return s;
+    ProgramRunOptions o;
+    o.input = input;
+    o.timeout_s = timeout_s;
+    return ::runProgram(o);
 }
 
 const std::string kPrompt = "\n\n                    Enter your choice: ";

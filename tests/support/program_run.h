@@ -1,0 +1,26 @@
+// Runs the program of this build tree (HALVENOR_BINARY) as a child process
+// in a fresh temporary directory holding a copy of the fixture legend, with
+// arguments, keyboard input on standard input and a time limit; collects
+// standard output, standard error and the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    std::string out;
+    std::string err;
+    bool exited = false;     // ended by itself (no signal, not killed)
+    int status = -1;         // exit status when exited
+    bool timed_out = false;  // killed after the time limit
+};
+
+struct ProgramRunOptions {
+    std::vector<std::string> args;
+    std::string input;
+    int timeout_s = 60;
+    std::string charset;           // HALVENOR_CHARSET for the child, "" for none
+    bool err_on_terminal = false;  // standard error on a pseudo terminal
+};
+
+ProgramRun runProgram(const ProgramRunOptions& options);
