@@ -20,13 +20,6 @@ constexpr int16_t kDateFromSlot = 1;      // computeForSlot: date from the slot
 constexpr int kNoonHour = 12;
 constexpr int kRoundUpAboveSeconds = 30;
 
-// U.S. daylight saving time as the chart reckons it: 13 March to 6 November.
-bool inDaylightSavingSeason(int16_t month, double day) {
-    if (month == 3) return day >= 13.0;
-    if (month == 11) return day <= 6.0;
-    return month >= 4 && month <= 10;
-}
-
 void printBlankCell() {
     for (int i = 0; i < kSunsetCellWidth; ++i) conPutc(' ');
 }
@@ -57,7 +50,7 @@ int sunsetClock(int16_t sset_h, int16_t sset_m, double sset_s, double zone,
             ++h;
         }
     }
-    out->daylight_saving = dst_on == 1 && inDaylightSavingSeason(civil_month, civil_day);
+    out->daylight_saving = dst_on == 1 && inUsDaylightSavingSeason(civil_month, civil_day);
     if (out->daylight_saving) ++h;
     out->hour = static_cast<int16_t>(h);
     out->minute = static_cast<int16_t>(m);
@@ -73,9 +66,50 @@ void printSunsetClock(const SunsetClock& clock) {
     conPrintf(clock.daylight_saving ? "%2d:%02d DST" : "%2d:%02d ST ", clock.hour, clock.minute);
 }
 
+bool inUsDaylightSavingSeason(int16_t month, double day) {
+    if (month == 3) return day >= 13.0;
+    if (month == 11) return day <= 6.0;
+    return month >= 4 && month <= 10;
+}
+
 SunsetZoneRule sunset_zone_rule = nullptr;
 
 void resetSunsetCell() { sunset_zone_rule = nullptr; }
+
+bool computeUserSunset(double jd, UserSunset* out) {
+    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
+    storeSlotDate(jd, kSunSlot);
+    // The rise-and-set step records no set time on a day when the Sun stays
+    // above or below the horizon; the slot would then show an older set time
+    // of another place or date. A mark in the seconds tells that case apart.
+    Time2& slot = time2[kSunSlot];
+    const int16_t earlier_h = slot.sset_h;
+    const int16_t earlier_m = slot.sset_m;
+    const double earlier_s = slot.sset_s;
+    slot.sset_s = std::nan("");
+    computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
+    if (std::isnan(slot.sset_s)) {
+        slot.sset_h = earlier_h;
+        slot.sset_m = earlier_m;
+        slot.sset_s = earlier_s;
+        return false;
+    }
+    out->ut_hours = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
+    out->jd_ut = std::floor(slot.jd - 0.5) + 0.5 + out->ut_hours / kHoursPerDay;
+    out->year = slot.year;
+    out->month = slot.month;
+    out->day = slot.day;
+    return true;
+}
+
+bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* daylight_saving) {
+    if (sunset_zone_rule == nullptr) return false;
+    if (!sunset_zone_rule(sunset.jd_ut, offset_hours, daylight_saving)) return false;
+    if (sunset.ut_hours + *offset_hours < kNoonHour) {
+        return sunset_zone_rule(sunset.jd_ut + 1.0, offset_hours, daylight_saving);
+    }
+    return true;
+}
 
 void sunsetCell(int16_t month, int16_t dayNumber) {
     if (sunset_long == kNotEntered || sunset_lat == kNotEntered || month < 0 ||
@@ -83,47 +117,21 @@ void sunsetCell(int16_t month, int16_t dayNumber) {
         printBlankCell();
         return;
     }
-    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
-    double j = mnths[month].jd + dayNumber;
-    storeSlotDate(j, kSunSlot);
-    // The rise-and-set step records no set time on a day when the Sun stays
-    // above or below the horizon (polar day or night); the slot would then
-    // show an older set time of another place or date. A mark in the seconds
-    // tells that case apart, and the older values are put back afterwards.
-    Time2& slot = time2[kSunSlot];
-    const int16_t earlier_h = slot.sset_h;
-    const int16_t earlier_m = slot.sset_m;
-    const double earlier_s = slot.sset_s;
-    slot.sset_s = std::nan("");
-    computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
-    if (printing != 0) {
+    UserSunset sunset{};
+    const bool sets = computeUserSunset(mnths[month].jd + dayNumber, &sunset);
+    const Time2& slot = time2[kSunSlot];
+    if (sets && printing != 0) {
         conPrintf("\n%2d-%2.0f-%4ld\n", slot.month, slot.day, static_cast<long>(slot.year));
     }
-    if (std::isnan(slot.sset_s)) {
-        slot.sset_h = earlier_h;
-        slot.sset_m = earlier_m;
-        slot.sset_s = earlier_s;
-        printBlankCell();
-        setCalculationLocation(kJerusalemIndex);
-        return;
-    }
     SunsetClock clock{};
-    if (sunset_zone_rule != nullptr) {
+    if (!sets) {
+        // No sunset that day: a blank cell.
+    } else if (sunset_zone_rule != nullptr) {
         // The zone database gives the offset in force at that sunset, daylight
         // saving included; only the cell's label shows which it is.
         double offset = 0.0;
         bool daylight_saving = false;
-        const double set_ut = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
-        double set_jd = std::floor(slot.jd - 0.5) + 0.5 + set_ut / kHoursPerDay;
-        bool known = sunset_zone_rule(set_jd, &offset, &daylight_saving);
-        // West of Greenwich an evening sunset can read as early UT hours: the
-        // instant then lies on the next UT day (this matters on the day the
-        // clocks change).
-        if (known && set_ut + offset < kNoonHour) {
-            set_jd += 1.0;
-            known = sunset_zone_rule(set_jd, &offset, &daylight_saving);
-        }
-        if (known) {
+        if (zoneRuleOffsetAt(sunset, &offset, &daylight_saving)) {
             sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, offset, slot.month, slot.day, 0, &clock);
             clock.daylight_saving = daylight_saving;
         }

@@ -33,6 +33,31 @@ void printSunsetClock(const SunsetClock& clock);
 using SunsetZoneRule = bool (*)(double jd_ut, double* offset_hours, bool* daylight_saving);
 extern SunsetZoneRule sunset_zone_rule;
 
+// A sunset at the user's place (sunset_long, sunset_lat): its UT time of
+// day in hours, its UT Julian date, and the civil date it falls on.
+struct UserSunset {
+    double ut_hours;
+    double jd_ut;
+    int32_t year;
+    int16_t month;
+    double day;
+};
+
+// Computes in slot 0 the sunset at the user's place on the civil day of the
+// UT Julian date jd. False on a day without sunset (polar day or night);
+// the slot's older set time is then put back. Leaves the observer at the
+// user's place: the caller loads its calculation location again.
+bool computeUserSunset(double jd, UserSunset* out);
+
+// The offset from UT (daylight saving included) and the daylight-saving flag
+// that sunset_zone_rule gives at that sunset; west of Greenwich an evening
+// sunset that reads as early UT hours is looked up on the next UT day (this
+// matters on the day the clocks change). False when the rule cannot say.
+bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* daylight_saving);
+
+// U.S. daylight saving as the chart reckons it: 13 March to 6 November.
+bool inUsDaylightSavingSeason(int16_t month, double day);
+
 // Prints the cell for the civil day on which the daylight of biblical day
 // dayNumber of month index `month` falls: sunset at the user's place, or
 // nine spaces when no place is entered or the Sun does not set that day

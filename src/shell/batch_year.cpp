@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "chart/festivals.h"
 #include "chart/locations.h"
@@ -32,12 +31,10 @@ constexpr int16_t kDateFromSlot = 1;
 // of the record go through it.
 constexpr int16_t kConversionSlot = 7;
 constexpr int16_t kSunSlot = 0;
-constexpr int16_t kUserPlaceIndex = 2;
 constexpr int16_t kJerusalemIndex = 1;
 constexpr int kMonthSevenIndex = 6;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kMinutesPerHour = 60.0;
-constexpr int kNoonHour = 12;
 
 const char* const kMonthNumerals[kBatchMonthRows] = {"I",   "II", "III", "IV", "V",  "VI",  "VII",
                                                      "VIII", "IX", "X",   "XI", "XII", "XIII"};
@@ -82,33 +79,17 @@ void restoreCalculationLocation() {
 LocalSunset localSunsetOn(double jd) {
     LocalSunset out{};
     if (sunset_long == -1.0 || sunset_lat == -1.0) return out;
-    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
-    storeSlotDate(jd, kSunSlot);
-    // On a day without sunset (polar day or night) the computation leaves
-    // the slot's set time as it was: a NaN mark tells that day apart.
-    const double previous_set_s = time2[kSunSlot].sset_s;
-    time2[kSunSlot].sset_s = std::numeric_limits<double>::quiet_NaN();
-    computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
-    const Time2& slot = time2[kSunSlot];
-    const double set_ut = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
-    if (std::isnan(slot.sset_s)) time2[kSunSlot].sset_s = previous_set_s;
+    UserSunset sunset{};
+    const bool sets = computeUserSunset(jd, &sunset);
     restoreCalculationLocation();
-    if (!std::isfinite(set_ut)) return out;
+    if (!sets || !std::isfinite(sunset.ut_hours)) return out;
+    const double set_ut = sunset.ut_hours;
     double offset = time_zone;
     bool daylight_saving = false;
     if (sunset_zone_rule != nullptr) {
-        double set_jd = std::floor(slot.jd - 0.5) + 0.5 + set_ut / kHoursPerDay;
-        if (!sunset_zone_rule(set_jd, &offset, &daylight_saving)) return out;
-        // An evening west of Greenwich reads as early UT hours of the next day.
-        if (set_ut + offset < kNoonHour) {
-            set_jd += 1.0;
-            if (!sunset_zone_rule(set_jd, &offset, &daylight_saving)) return out;
-        }
+        if (!zoneRuleOffsetAt(sunset, &offset, &daylight_saving)) return out;
     } else if (dst == 1) {
-        // The U.S. rule of the chart's sunset cells: 13 March to 6 November.
-        const int16_t mo = slot.month;
-        const double d = slot.day;
-        daylight_saving = (mo == 3 && d >= 13.0) || (mo == 11 && d <= 6.0) || (mo >= 4 && mo <= 10);
+        daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
         if (daylight_saving) offset += 1.0;
     }
     double local = std::fmod(set_ut + offset, kHoursPerDay);
