@@ -25,43 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
+#include "../bench/year_sweep.h"
 #include "reckoning/state.h"
-#include "shell/reset_state.h"
-#include "shell/year_loop.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
 #include "time/year_entry.h"
 
 namespace {
-
-struct SweepEnded {
-    int status;
-};
-[[noreturn]] void throwOnEnd(int status) { throw SweepEnded{status}; }
-
-bool monthIsFinite(const MonthRecord& m) {
-    const double fields[] = {m.day, m.jd,    m.al,         m.av,       m.av_min,  m.q_prev,  m.q,
-                             m.lag, m.tbest, m.crescent_w, m.parallax, m.calc_long, m.calc_lat};
-    for (double f : fields) {
-        if (!std::isfinite(f)) return false;
-    }
-    return true;
-}
-
-bool yearIsFinite() {
-    for (const MonthRecord& m : mnths) {
-        if (!monthIsFinite(m)) return false;
-    }
-    for (const HolyDay& h : holy_days) {
-        if (!std::isfinite(h.day) || !std::isfinite(h.jd)) return false;
-    }
-    const double equinoxes[] = {equinox_jd, prev_equinox_jd, next_equinox_jd};
-    for (double e : equinoxes) {
-        if (!std::isfinite(e)) return false;
-    }
-    return true;
-}
 
 // The equinox of a year lies within this many days before its reference
 // date, 31 May; one found farther back belongs to another year.
@@ -112,34 +81,21 @@ int main(int argc, char** argv) {
     double slowest_ms = 0.0;
     int32_t slowest_year = 0;
     const auto start = std::chrono::steady_clock::now();
-    setProgramEndHandler(throwOnEnd);
-    consoleCaptureBegin();
     for (int64_t y = first; y <= last; y += step) {
         if (y == 0) continue;
         const int32_t year = static_cast<int32_t>(y);
         ++years;
-        resetState();
-        startUp();
-        first_run_flag = 0;  // the typed year, not the start-up default
-        consoleFeedInput(std::to_string(year) + "\n");
-        const auto t0 = std::chrono::steady_clock::now();
-        YearOutcome outcome = YearOutcome::NoMonthFound;
-        try {
-            outcome = reckonYear();
-        } catch (const SweepEnded& e) {
+        const SweepYear r = reckonTypedYear(year);
+        if (r.ended) {
             ended.push_back(year);
-            std::fprintf(stderr, "year %d: the program ended with status %d\n", int{year}, e.status);
-            consoleCaptureTake();
-            consoleErrorTake();
+            std::fprintf(stderr, "year %d: the program ended with status %d\n", int{year}, r.status);
             continue;
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (ms > slowest_ms) {
-            slowest_ms = ms;
+        if (r.ms > slowest_ms) {
+            slowest_ms = r.ms;
             slowest_year = year;
         }
-        consoleCaptureTake();
-        consoleErrorTake();
+        const YearOutcome outcome = r.outcome;
         const double lead = calendarToJulian(year, 6, 0.0) - equinox_jd;
         if (!(lead >= 0.0 && lead <= kMaxEquinoxLeadDays)) far_equinox.push_back(year);
         if (std::fabs(lead) > std::fabs(farthest_lead)) {
@@ -148,7 +104,7 @@ int main(int argc, char** argv) {
         }
         if (outcome == YearOutcome::Complete) {
             ++complete;
-            if (!yearIsFinite()) not_finite.push_back(year);
+            if (!yearFieldsAreFinite()) not_finite.push_back(year);
             if (mnths[0].year != year) other_year.push_back(year);
         } else if (outcome == YearOutcome::NoMonthFound) {
             no_month.push_back(year);
@@ -159,9 +115,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "... %ld years, up to %d\n", years, int{year});
         }
     }
-    consoleCaptureEnd();
-    consoleUseStdin();
-    setProgramEndHandler(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::printf("years %d..%d step %d: %ld years reckoned in %.1f s (slowest %.1f ms, year %d)\n", int{first},
