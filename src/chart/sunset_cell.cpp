@@ -94,7 +94,7 @@ bool computeUserSunset(double jd, UserSunset* out) {
         slot.sset_s = earlier_s;
         return false;
     }
-    out->ut_hours = slot.sset_h + slot.sset_m / 60.0 + slot.sset_s / 3600.0;
+    out->ut_hours = sexagesimal(slot.sset_h, slot.sset_m, slot.sset_s);
     out->jd_ut = std::floor(slot.jd - 0.5) + 0.5 + out->ut_hours / kHoursPerDay;
     out->year = slot.year;
     out->month = slot.month;

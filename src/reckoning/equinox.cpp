@@ -44,8 +44,7 @@ double slotRightAscensionDeg(int16_t n) {
 
 // Apparent geocentric declination of slot n in degrees, signed.
 double slotDeclinationDeg(int16_t n) {
-    const Time2& s = time2[n];
-    return s.gcdec_sign * (s.gcdec_d + s.gcdec_m / 60.0 + s.gcdec_s / 3600.0);
+    return geocentricDecDeg(time2[n]);
 }
 
 void setSunSlot(double jd, int16_t n) {

@@ -19,8 +19,6 @@ constexpr double kPassOverSeparationDeg = 40.0;
 // Q-1 of an evening rated Z.
 constexpr double kZRatingQ = -9.0;
 
-double hoursOf(int16_t h, int16_t m, double s) { return h + m / 60.0 + s / 3600.0; }
-
 }  // namespace
 
 EveningOutcome examineEvening(double e) {
@@ -42,8 +40,8 @@ EveningOutcome examineEvening(double e) {
     if (angularSeparationTopo(0, 1) >= kPassOverSeparationDeg) return EveningOutcome::PassedOver;
 
     // Best time: four ninths of the way from sunset to moonset (UT hours).
-    const double ts = hoursOf(sun.sset_h, sun.sset_m, sun.sset_s);
-    const double tm = hoursOf(moon.mset_h, moon.mset_m, moon.mset_s);
+    const double ts = sexagesimal(sun.sset_h, sun.sset_m, sun.sset_s);
+    const double tm = sexagesimal(moon.mset_h, moon.mset_m, moon.mset_s);
     const double tb = (5.0 * ts + 4.0 * tm) / 9.0;
     sun.tbest = tb;
     sun.best_h = truncInt16(tb);

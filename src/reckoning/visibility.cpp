@@ -61,8 +61,6 @@ double separationDeg(double ra1, double dec1, double ra2, double dec2) {
     return acosdClamped(cosd(ra1 - ra2) * cosd(dec1) * cosd(dec2) + sind(dec1) * sind(dec2));
 }
 
-double hoursOf(double h, double m, double s) { return h + m / 60.0 + s / 3600.0; }
-
 // Yallop's curve: the arc of vision needed for q = 0 at width w (arc minutes).
 double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.1018 * w * w * w; }
 
@@ -71,19 +69,15 @@ double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.
 double angularSeparationTopo(int a, int b) {
     const Time2& p = time2[a];
     const Time2& q = time2[b];
-    return separationDeg(kDegPerHour * hoursOf(p.tcra_nr_h, p.tcra_nr_m, p.tcra_nr_s),
-                         p.tcdec_nr_sign * hoursOf(p.tcdec_nr_d, p.tcdec_nr_m, p.tcdec_nr_s),
-                         kDegPerHour * hoursOf(q.tcra_nr_h, q.tcra_nr_m, q.tcra_nr_s),
-                         q.tcdec_nr_sign * hoursOf(q.tcdec_nr_d, q.tcdec_nr_m, q.tcdec_nr_s));
+    return separationDeg(kDegPerHour * topocentricAirlessRaHours(p), topocentricAirlessDecDeg(p),
+                         kDegPerHour * topocentricAirlessRaHours(q), topocentricAirlessDecDeg(q));
 }
 
 double angularSeparationGeo(int a, int b) {
     const Time2& p = time2[a];
     const Time2& q = time2[b];
-    return separationDeg(kDegPerHour * hoursOf(p.gcra_h, p.gcra_m, p.gcra_s),
-                         p.gcdec_sign * hoursOf(p.gcdec_d, p.gcdec_m, p.gcdec_s),
-                         kDegPerHour * hoursOf(q.gcra_h, q.gcra_m, q.gcra_s),
-                         q.gcdec_sign * hoursOf(q.gcdec_d, q.gcdec_m, q.gcdec_s));
+    return separationDeg(kDegPerHour * geocentricRaHours(p), geocentricDecDeg(p),
+                         kDegPerHour * geocentricRaHours(q), geocentricDecDeg(q));
 }
 
 char yallopRating(double q) {
@@ -112,8 +106,8 @@ bool judgeEvening(int16_t m) {
     const double R = sun.sun_dist;
     const double rho = kEarthRadiusKm / kAstronomicalUnitKm;
     const double phi = observer.geocentric_latitude;
-    const double H = kDegPerHour * (sun.tbest - hoursOf(sun.transit_h, sun.transit_m, sun.transit_s));
-    const double dec = sun.gcdec_sign * hoursOf(sun.gcdec_d, sun.gcdec_m, sun.gcdec_s);
+    const double H = kDegPerHour * (sun.tbest - sexagesimal(sun.transit_h, sun.transit_m, sun.transit_s));
+    const double dec = geocentricDecDeg(sun);
     const double x = -rho * cosd(phi) * sind(H);
     const double y = R * cosd(dec) - rho * cosd(phi) * cosd(H);
     const double z = R * sind(dec) - rho * sind(phi);

@@ -75,6 +75,24 @@ extern int16_t tod_h, tod_m;  // clock time used for a typed date
 extern double tod_s;
 extern int16_t printing;   // trace switch of the formatters and astronomy routines
 
+// The value of a sexagesimal group of a slot: hours (or degrees), minutes,
+// seconds.
+inline double sexagesimal(double whole, double minutes, double seconds) {
+    return whole + minutes / 60.0 + seconds / 3600.0;
+}
+// A slot's apparent geocentric RA (hours) and Dec (degrees, signed).
+inline double geocentricRaHours(const Time2& s) { return sexagesimal(s.gcra_h, s.gcra_m, s.gcra_s); }
+inline double geocentricDecDeg(const Time2& s) {
+    return s.gcdec_sign * sexagesimal(s.gcdec_d, s.gcdec_m, s.gcdec_s);
+}
+// A slot's topocentric RA (hours) and Dec (degrees, signed) without refraction.
+inline double topocentricAirlessRaHours(const Time2& s) {
+    return sexagesimal(s.tcra_nr_h, s.tcra_nr_m, s.tcra_nr_s);
+}
+inline double topocentricAirlessDecDeg(const Time2& s) {
+    return s.tcdec_nr_sign * sexagesimal(s.tcdec_nr_d, s.tcdec_nr_m, s.tcdec_nr_s);
+}
+
 // The computation entry: date from the year entry or slot tn, time scales,
 // the Earth, then the Sun (body 0) or the Moon (body 3) into slot tn.
 void computeForSlot(int16_t body, int16_t tn, int16_t dateSource);
