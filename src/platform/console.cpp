@@ -243,20 +243,26 @@ long console_reads = 0;
 long console_read_limit = 0;
 
 // ---- Output ----
-void conVprintf(const char* fmt, va_list ap) {
+namespace {
+// The text of a printf format, of any length.
+std::string formatted(const char* fmt, va_list ap) {
     char small[1024];
     va_list copy;
     va_copy(copy, ap);
-    int n = std::vsnprintf(small, sizeof small, fmt, copy);
+    const int n = std::vsnprintf(small, sizeof small, fmt, copy);
     va_end(copy);
-    if (n < 0) return;
-    if (static_cast<size_t>(n) < sizeof small) {
-        writeOut(small, static_cast<size_t>(n));
-        return;
-    }
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
     std::string big(static_cast<size_t>(n) + 1, '\0');
     std::vsnprintf(big.data(), big.size(), fmt, ap);
-    writeOut(big.data(), static_cast<size_t>(n));
+    big.resize(static_cast<size_t>(n));
+    return big;
+}
+}  // namespace
+
+void conVprintf(const char* fmt, va_list ap) {
+    const std::string text = formatted(fmt, ap);
+    writeOut(text.data(), text.size());
 }
 
 void conPrintf(const char* fmt, ...) {
@@ -267,18 +273,15 @@ void conPrintf(const char* fmt, ...) {
 }
 
 void conErrorf(const char* fmt, ...) {
-    char buf[1024];
     va_list ap;
     va_start(ap, fmt);
-    int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
+    const std::string text = formatted(fmt, ap);
     va_end(ap);
-    if (n < 0) return;
-    size_t len = static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1;
     if (capturing) {
-        captured_errors.append(buf, len);
+        captured_errors += text;
     } else {
         conFlush();
-        std::fwrite(buf, 1, len, stderr);
+        std::fwrite(text.data(), 1, text.size(), stderr);
         std::fflush(stderr);
     }
 }

@@ -9,7 +9,6 @@
 #include "chart/locations.h"
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
-#include "reckoning/months.h"
 #include "reckoning/new_moon_list.h"
 #include "reckoning/state.h"
 #include "reckoning/truncation.h"
@@ -156,8 +155,7 @@ YearOutcome reckonBatchYear(const BatchOptions& o, int32_t year) {
     setConsoleMuted(true);
     const YearOutcome outcome = reckonYear();
     setConsoleMuted(false);
-    if (outcome == YearOutcome::Complete) computeMonthLengths();
-    return outcome;
+    return outcome;  // the assembled year holds its month lengths
 }
 
 int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
