@@ -6,7 +6,8 @@
 #include "ephemeris/lunar/lunar_theory.h"
 #include "ephemeris/solar/precession.h"
 #include "shell/reset_state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void BM_LunarPosition(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         const double t = kStart + kStep * (k++ % kSpan);
-        jd_tdt = t;
+        sky.jd_tdt = t;
         obliquity(t);
         lunarPosition(t, moon_vec);
         benchmark::DoNotOptimize(moon_ra);
@@ -31,10 +32,10 @@ BENCHMARK(BM_LunarPosition);
 // The series alone at one instant: obliquity and nutation stay cached.
 void BM_LunarPositionSameDate(benchmark::State& state) {
     resetState();
-    jd_tdt = kStart + 1234.5;
-    obliquity(jd_tdt);
+    sky.jd_tdt = kStart + 1234.5;
+    obliquity(sky.jd_tdt);
     for (auto _ : state) {
-        lunarPosition(jd_tdt, moon_vec);
+        lunarPosition(sky.jd_tdt, moon_vec);
         benchmark::DoNotOptimize(moon_ra);
     }
 }
@@ -44,9 +45,9 @@ void BM_ComputeForSlotMoon(benchmark::State& state) {
     resetState();
     int k = 0;
     for (auto _ : state) {
-        storeSlotDate(kStart + kStep * (k++ % kSpan), 1);
+        storeSlotDate(sky, kStart + kStep * (k++ % kSpan), 1);
         computeForSlot(kBodyMoon, 1, 1);
-        benchmark::DoNotOptimize(time2[1].mset_s);
+        benchmark::DoNotOptimize(sky.time2[1].mset_s);
     }
 }
 BENCHMARK(BM_ComputeForSlotMoon);

@@ -41,8 +41,8 @@ void BM_ReckonOneYear(benchmark::State& state) {
     consoleUseStdin();
     setProgramEndHandler(nullptr);
     if (!complete) state.SkipWithError("the year did not yield fourteen months");
-    state.counters["sun_computations"] = static_cast<double>(reckoning_sun_computations);
-    state.counters["moon_computations"] = static_cast<double>(reckoning_moon_computations);
+    state.counters["sun_computations"] = static_cast<double>(sky.sun_computations);
+    state.counters["moon_computations"] = static_cast<double>(sky.moon_computations);
 }
 BENCHMARK(BM_ReckonOneYear)->Arg(34)->Arg(-1632)->Arg(2000)->Unit(benchmark::kMillisecond);
 

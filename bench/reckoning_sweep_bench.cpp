@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "reckoning/state.h"
-#include "time/year_entry.h"
+#include "shell/year_entry.h"
 #include "year_sweep.h"
 
 namespace {

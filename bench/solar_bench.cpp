@@ -7,20 +7,21 @@
 
 #include "chart/locations.h"
 #include "shell/reset_state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
 void BM_SolarComputeForSlotSun(benchmark::State& state) {
     resetState();
     setCalculationLocation(1);
-    storeSlotDate(2450163.25, 0);  // 1996 March 20, 18:00 UT
+    storeSlotDate(sky, 2450163.25, 0);  // 1996 March 20, 18:00 UT
     long i = 0;
     for (auto _ : state) {
         // A new instant every time, so no cached date is reused.
-        time2[0].ut_s = static_cast<double>(i++ % 3000) * 0.02;
+        sky.time2[0].ut_s = static_cast<double>(i++ % 3000) * 0.02;
         computeForSlot(kBodySun, 0, 1);
-        benchmark::DoNotOptimize(time2[0].sset_s);
+        benchmark::DoNotOptimize(sky.time2[0].sset_s);
     }
 }
 BENCHMARK(BM_SolarComputeForSlotSun);

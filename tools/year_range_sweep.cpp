@@ -28,7 +28,7 @@
 #include "../bench/year_sweep.h"
 #include "reckoning/state.h"
 #include "time/calendar.h"
-#include "time/year_entry.h"
+#include "shell/year_entry.h"
 
 namespace {
 

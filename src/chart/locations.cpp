@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 
 namespace {
 

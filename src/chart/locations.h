@@ -4,19 +4,7 @@
 
 #include <cstdint>
 
-struct Observer {
-    double longitude;             // degrees, east positive
-    double latitude;              // geodetic latitude, degrees, north positive
-    double geocentric_latitude;   // degrees
-    double geocentric_distance;   // Earth equatorial radii
-    double height;                // metres above the ellipsoid
-    double temperature;           // degrees Celsius
-    double pressure;              // millibars
-    const char* place_name;
-};
-
-constexpr double kEarthInverseFlattening = 298.257222;
-constexpr double kEarthEquatorialRadiusM = 6378137.0;
+#include "ephemeris/base/observer.h"
 
 extern Observer observer;
 extern int16_t calculation_location_index;

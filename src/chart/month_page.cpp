@@ -15,7 +15,8 @@
 #include "platform/console.h"
 #include "reckoning/state.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 int16_t babylonian_names = 1;
 
@@ -337,8 +338,8 @@ void printCivilGrid(const Page& p) {
     spaces(kCivilGridIndent + kChartCellWidth * p.first_col);
     int row_start = 1 - p.first_col;
     for (int16_t d = 1; d <= p.length; ++d) {
-        storeSlotDate(p.jd + d, kChartSlot);
-        const Time2& slot = time2[kChartSlot];
+        storeSlotDate(sky, p.jd + d, kChartSlot);
+        const Time2& slot = sky.time2[kChartSlot];
         if (p.long_day && d == kLongDayDay) {
             spaces(2);
         } else {
@@ -373,9 +374,9 @@ void printHeading(const Page& p) {
     bool babylonian = (calculation_location_index == 7 || calculation_location_index == 8) &&
                       babylonian_names == 0;
     conPrintf("Month: %s, ", babylonian ? kBabylonianMonthName[p.m] : kHebrewMonthName[p.m]);
-    storeSlotDate(p.jd + 1, kChartSlot);
+    storeSlotDate(sky, p.jd + 1, kChartSlot);
     char label[24];
-    formatYearLabel(time2[kChartSlot].year, label, sizeof label);
+    formatYearLabel(sky.time2[kChartSlot].year, label, sizeof label);
     conPuts(label);
     conPrintf(" %d A.M. ", static_cast<int>(p.am));
     printCycleLine(p.am, p.m);
@@ -508,8 +509,8 @@ void drawMonthPage(int16_t m) {
     if (p.length < 1 || p.length > 31) return;  // a month the reckoning never assembled
     p.am = year_am;
     p.jd = mnths[m].jd;
-    storeSlotDate(p.jd + 1, kChartSlot);
-    int32_t w = time2[kChartSlot].weekday % kChartColumns;
+    storeSlotDate(sky, p.jd + 1, kChartSlot);
+    int32_t w = sky.time2[kChartSlot].weekday % kChartColumns;
     p.first_col = static_cast<int16_t>(w < 0 ? w + kChartColumns : w);
     p.long_day = p.am == kLongDayYear && m == kLongDayMonthIndex &&
                  p.length == kLongDayMonthLength && columnOf(p, kLongDayDay) == 0;

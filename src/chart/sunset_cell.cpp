@@ -7,7 +7,8 @@
 #include "chart/locations.h"
 #include "platform/console.h"
 #include "reckoning/state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr double kNotEntered = -1.0;      // sunset_long / sunset_lat before ent
 constexpr int16_t kUserPlaceIndex = 2;    // setCalculationLocation: caller's place
 constexpr int16_t kJerusalemIndex = 1;
 constexpr int16_t kSunSlot = 0;
-constexpr int16_t kDateFromSlot = 1;      // computeForSlot: date from the slot
 constexpr int kNoonHour = 12;
 constexpr int kRoundUpAboveSeconds = 30;
 
@@ -78,16 +78,16 @@ void resetSunsetCell() { sunset_zone_rule = nullptr; }
 
 bool computeUserSunset(double jd, UserSunset* out) {
     setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
-    storeSlotDate(jd, kSunSlot);
+    storeSlotDate(sky, jd, kSunSlot);
     // The rise-and-set step records no set time on a day when the Sun stays
     // above or below the horizon; the slot would then show an older set time
     // of another place or date. A mark in the seconds tells that case apart.
-    Time2& slot = time2[kSunSlot];
+    Time2& slot = sky.time2[kSunSlot];
     const int16_t earlier_h = slot.sset_h;
     const int16_t earlier_m = slot.sset_m;
     const double earlier_s = slot.sset_s;
     slot.sset_s = std::nan("");
-    computeForSlot(kBodySun, kSunSlot, kDateFromSlot);
+    computeForSlot(sky, observer, kBodySun, kSunSlot, kDateFromSlot);
     if (std::isnan(slot.sset_s)) {
         slot.sset_h = earlier_h;
         slot.sset_m = earlier_m;
@@ -119,8 +119,8 @@ void sunsetCell(int16_t month, int16_t dayNumber) {
     }
     UserSunset sunset{};
     const bool sets = computeUserSunset(mnths[month].jd + dayNumber, &sunset);
-    const Time2& slot = time2[kSunSlot];
-    if (sets && printing != 0) {
+    const Time2& slot = sky.time2[kSunSlot];
+    if (sets && sky.trace.on) {
         conPrintf("\n%2d-%2.0f-%4ld\n", slot.month, slot.day, static_cast<long>(slot.year));
     }
     SunsetClock clock{};

@@ -5,14 +5,16 @@
 #include <cstdint>
 
 #include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
+#include "ephemeris/base/sexagesimal.h"
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"
 #include "reckoning/state.h"
 #include "reckoning/truncation.h"
 #include "reckoning/visibility.h"
 #include "time/delta_t.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -52,24 +54,19 @@ void printLegend() {
     conPuts("                   Z: The moon set before sunset.\n");
 }
 
-// Degrees through the degree formatter with its printing on; nothing is
-// stored (the selector is left as it stands, normally 0).
-void printDegreesOf(double degrees) {
-    printing = 1;
-    formatDegrees(degrees * kRadPerDeg);
-    printing = 0;
-}
+// Degrees in the degree formatter's text.
+void printDegreesOf(double degrees) { conPuts(degreesText(formatDegrees(degrees * kRadPerDeg)).c_str()); }
 
 void printDetailScreen(int m) {
     const MonthRecord& r = mnths[m];
     // The Sun in slot 0 and the Moon in slot 1 at the best time of the
     // evening of first visibility, for the observer in force.
-    storeSlotDate(r.jd, 0);
-    computeForSlot(kBodySun, 0, 1);
-    storeSlotDate(r.jd, 1);
-    computeForSlot(kBodyMoon, 1, 1);
-    const Time2& sun = time2[0];
-    const Time2& moon = time2[1];
+    storeSlotDate(sky, r.jd, 0);
+    computeForSlot(sky, observer, kBodySun, 0, kDateFromSlot);
+    storeSlotDate(sky, r.jd, 1);
+    computeForSlot(sky, observer, kBodyMoon, 1, kDateFromSlot);
+    const Time2& sun = sky.time2[0];
+    const Time2& moon = sky.time2[1];
 
     conPuts("\n\n");
     conPuts("   Positions of sun and moon at the calculated time for each new moon.");
@@ -118,9 +115,8 @@ void printDetailScreen(int m) {
 // Prints the formula text of the era deltaT uses for Y (nothing in the
 // table era).
 void printDeltaTFormula(double Y) {
-    delta_t_print_formula = 1;
-    deltaT(Y);
-    delta_t_print_formula = 0;
+    const DeltaTValue v = skyDeltaT(sky, Y);
+    if (v.formula != nullptr) conPuts(v.formula);
 }
 
 }  // namespace
@@ -165,29 +161,25 @@ void printDeclinationField(const char* label, int16_t d, int16_t m, double s, in
 void printDeltaTBlock(double jd) {
     double Y = (jd - kJ2000) / kDaysPerJulianYear + kYearOfJ2000;
     bool table_years = kTableYearFirst <= Y && Y <= kTableYearLast;
-    deltaT(Y);
-    if (table_years && delta_t_use_polynomials == 0) {
+    const DeltaTValue v = skyDeltaT(sky, Y);
+    if (table_years) {
         conPrintf("\n       Seconds Delta T (tables): %6.2fs, +/- %4.0f sec sigma err",
-                  delta_t_hours * kSecondsPerHour, delta_t_sigma);
-    } else if (delta_t_use_polynomials == 0) {
+                  v.seconds / kSecondsPerHour * kSecondsPerHour, v.sigma);
+    } else {
         conPrintf("\n Seconds Delta T (extrapolated): %6.2fs, +/- %4.0f sec sigma err",
-                  delta_t_hours * kSecondsPerHour, delta_t_sigma);
+                  v.seconds / kSecondsPerHour * kSecondsPerHour, v.sigma);
         conPuts("\n DT Equation: [");
         printDeltaTFormula(Y);
         conPuts("]\n");
     }
     if (table_years) {
         // The polynomial fit of the same years, for comparison with the table.
-        delta_t_use_polynomials = 1;
-        delta_t_hours = 0.0;
-        double poly = deltaT(Y);
-        conPrintf("\n    Seconds Delta T (poly calc): %6.2fs, +/- %4.0f sec sigma err", poly,
-                  delta_t_sigma);
-        delta_t_use_polynomials = 0;
+        const DeltaTValue poly = skyDeltaT(sky, Y, true);
+        conPrintf("\n    Seconds Delta T (poly calc): %6.2fs, +/- %4.0f sec sigma err", poly.seconds,
+                  poly.sigma);
         conPuts("           [");
         printDeltaTFormula(Y);
         conPuts("]\n");
     }
-    delta_t_use_polynomials = 0;
     conPrintf("\n      Astronomical Y= %5.8f", Y);
 }

@@ -9,7 +9,8 @@
 #include "reckoning/slot_compute.h"
 #include "reckoning/state.h"
 #include "reckoning/truncation.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -38,17 +39,17 @@ constexpr double kMorningOffset = 0.6;
 
 // Right ascension of slot n in degrees, from its hours, minutes, seconds.
 double slotRightAscensionDeg(int16_t n) {
-    const Time2& s = time2[n];
+    const Time2& s = sky.time2[n];
     return kDegPerHour * s.gcra_h + kDegPerHour * s.gcra_m / 60.0 + kDegPerHour * s.gcra_s / 3600.0;
 }
 
 // Apparent geocentric declination of slot n in degrees, signed.
 double slotDeclinationDeg(int16_t n) {
-    return geocentricDecDeg(time2[n]);
+    return geocentricDecDeg(sky.time2[n]);
 }
 
 void setSunSlot(double jd, int16_t n) {
-    storeSlotDate(jd, n);
+    storeSlotDate(sky, jd, n);
     computeSunInSlot(n);
 }
 
@@ -62,10 +63,10 @@ double findSpringEquinox(double start, int16_t n) {
     int steps = 0;
     do {
         alpha = slotRightAscensionDeg(n);
-        setSunSlot(time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
+        setSunSlot(sky.time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
         ++steps;
     } while (alpha > kCoarseStopRaDeg && steps < kMaxCoarseSteps);
-    double hi = time2[n].jd;
+    double hi = sky.time2[n].jd;
 
     // Bisection on the declination over the 30 days before.
     double lo = hi - kBracketDays;
@@ -103,11 +104,11 @@ int32_t dayNumberOfInstant(double t) {
         // Compare with the sunset of the local civil date.
         const int32_t d = truncInt32(t + L / kDegPerHour / kHoursPerDay + kLocalDateNudge);
         setSunSlot(static_cast<double>(d), 0);
-        time2[0].ut_h = time2[0].sset_h;
-        time2[0].ut_m = time2[0].sset_m;
-        time2[0].ut_s = time2[0].sset_s;
+        sky.time2[0].ut_h = sky.time2[0].sset_h;
+        sky.time2[0].ut_m = sky.time2[0].sset_m;
+        sky.time2[0].ut_s = sky.time2[0].sset_s;
         computeSunInSlot(0);
-        return time2[0].jd < t ? d + 1 : d;
+        return sky.time2[0].jd < t ? d + 1 : d;
     }
     // Exactly local mean noon or midnight: either neighbouring number would
     // do; the one of the morning rule is taken (the local civil date).
@@ -117,11 +118,11 @@ int32_t dayNumberOfInstant(double t) {
 }
 
 void setUpYearEquinoxes() {
-    equinox_jd = findSpringEquinox(jd_entry, 2);
+    equinox_jd = findSpringEquinox(sky.jd_entry, 2);
     equinox_day = dayNumberOfInstant(equinox_jd);
     prev_equinox_jd = findSpringEquinox(equinox_jd - 360.0, 3);
     prev_equinox_day = dayNumberOfInstant(prev_equinox_jd);
     next_equinox_jd = findSpringEquinox(equinox_jd + 370.0, 3);
     next_equinox_day = dayNumberOfInstant(next_equinox_jd);
-    jd_entry = equinox_jd;
+    sky.jd_entry = equinox_jd;
 }

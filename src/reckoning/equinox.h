@@ -11,5 +11,5 @@ double findSpringEquinox(double start, int16_t slot);
 // belongs to, judged at the calculation location in force. Uses slot 0.
 int32_t dayNumberOfInstant(double t);
 
-// The three equinoxes of the year and their day numbers, from jd_entry.
+// The three equinoxes of the year and their day numbers, from sky.jd_entry.
 void setUpYearEquinoxes();

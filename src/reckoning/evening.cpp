@@ -9,7 +9,8 @@
 #include "reckoning/state.h"
 #include "reckoning/truncation.h"
 #include "reckoning/visibility.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ constexpr double kZRatingQ = -9.0;
 }  // namespace
 
 EveningOutcome examineEvening(double e) {
-    Time2& sun = time2[0];
-    Time2& moon = time2[1];
+    Time2& sun = sky.time2[0];
+    Time2& moon = sky.time2[1];
 
     // The Sun at the day's sunset.
-    storeSlotDate(e, 0);
+    storeSlotDate(sky, e, 0);
     computeSunInSlot(0);
     sun.ut_h = sun.sset_h;
     sun.ut_m = sun.sset_m;
@@ -34,7 +35,7 @@ EveningOutcome examineEvening(double e) {
     computeSunInSlot(0);
 
     // The Moon at the same instant; this also gives its setting time.
-    storeSlotDate(sun.jd, 1);
+    storeSlotDate(sky, sun.jd, 1);
     computeMoonInSlot(1);
 
     if (angularSeparationTopo(0, 1) >= kPassOverSeparationDeg) return EveningOutcome::PassedOver;
@@ -53,7 +54,7 @@ EveningOutcome examineEvening(double e) {
     sun.ut_m = sun.best_m;
     sun.ut_s = sun.best_s;
     computeSunInSlot(0);
-    storeSlotDate(sun.jd, 1);
+    storeSlotDate(sky, sun.jd, 1);
     computeMoonInSlot(1);
 
     if (sun.alt < moon.alt) return EveningOutcome::ReadyForAssessment;

@@ -10,7 +10,8 @@
 #include "platform/console.h"
 #include "reckoning/state.h"
 #include "reckoning/truncation.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool recordMonth() {
         pauseConsole();
         return false;
     }
-    const Time2& moon = time2[1];
+    const Time2& moon = sky.time2[1];
     MonthRecord& rec = mnths[m - 1];
     rec.year = moon.year;
     rec.month = moon.month;
@@ -87,8 +88,8 @@ bool recordMonth() {
 }
 
 bool applyMonthOneRule() {
-    if (time2[1].year == kYear3BC) first_month_adjust = -1;
-    if (time2[1].year == kYear4BC) leap_month_adjust = -1;
+    if (sky.time2[1].year == kYear3BC) first_month_adjust = -1;
+    if (sky.time2[1].year == kYear4BC) leap_month_adjust = -1;
     // Month I is the first lunar month whose day 15 is not earlier than the
     // day of the spring equinox.
     const int64_t day15 = int64_t{truncInt32(mnths[0].jd)} + kPassoverDay;
@@ -103,8 +104,8 @@ void assembleYear() {
     for (int i = 0; i < kHolyDays; ++i) {
         const HolyDayRow& row = kHolyDayRows[i];
         const double jd = mnths[row.source].jd + row.days;
-        storeSlotDate(jd, row.slot);
-        const Time2& s = time2[row.slot];
+        storeSlotDate(sky, jd, row.slot);
+        const Time2& s = sky.time2[row.slot];
         HolyDay& h = holy_days[i];
         h.year = s.year;
         h.month = s.month;

@@ -6,7 +6,8 @@
 
 #include "chart/locations.h"
 #include "reckoning/state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -67,15 +68,15 @@ double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.
 }  // namespace
 
 double angularSeparationTopo(int a, int b) {
-    const Time2& p = time2[a];
-    const Time2& q = time2[b];
+    const Time2& p = sky.time2[a];
+    const Time2& q = sky.time2[b];
     return separationDeg(kDegPerHour * topocentricAirlessRaHours(p), topocentricAirlessDecDeg(p),
                          kDegPerHour * topocentricAirlessRaHours(q), topocentricAirlessDecDeg(q));
 }
 
 double angularSeparationGeo(int a, int b) {
-    const Time2& p = time2[a];
-    const Time2& q = time2[b];
+    const Time2& p = sky.time2[a];
+    const Time2& q = sky.time2[b];
     return separationDeg(kDegPerHour * geocentricRaHours(p), geocentricDecDeg(p),
                          kDegPerHour * geocentricRaHours(q), geocentricDecDeg(q));
 }
@@ -90,8 +91,8 @@ char yallopRating(double q) {
 }
 
 bool judgeEvening(int16_t m) {
-    const Time2& sun = time2[0];
-    Time2& moon = time2[1];
+    const Time2& sun = sky.time2[0];
+    Time2& moon = sky.time2[1];
     bool degenerate = false;
 
     // Arc of vision and arc of light, airless topocentric, degrees.

@@ -14,6 +14,7 @@
 #include "shell/batch_output_json.h"
 #include "shell/batch_output_text.h"
 #include "shell/year_loop.h"
+#include "sky/process_sky.h"
 #include "shell/batch_year.h"
 #include "shell/time_zone_rule.h"
 #include "time/delta_t.h"
@@ -122,7 +123,7 @@ void runBatch(int argc, char** argv) {
         const YearOutcome outcome = reckonBatchYear(o, year);
         ++progress.done;
         drawProgress(&progress, year);
-        if (delta_t_warning_given) {
+        if (sky.delta_t_warning_given) {
             // The interactive program shows this on the screen, which a batch
             // job keeps out of its document.
             clearProgressLine(progress);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "shell/time_zone_rule.h"
-#include "time/year_entry.h"
+#include "shell/year_entry.h"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #include "reckoning/truncation.h"
 #include "shell/reset_state.h"
 #include "shell/time_zone_rule.h"
-#include "time/time_slots.h"
-#include "time/year_entry.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
+#include "shell/year_entry.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ namespace {
 // keeps it.
 constexpr int16_t kReferenceMonth = 6;
 constexpr double kReferenceDay = 0.0;
-// The year entry takes the date of the current slot for any date source
-// other than 0 (ask) and -1 (the first year after start-up).
-constexpr int16_t kDateFromSlot = 1;
+// The year loop takes the date of slot 0 for a first-run flag of 1 (not
+// 0, ask, or -1, the first year after start-up).
+constexpr int16_t kDateOfSlot = 1;
 // Slot 7 is not used by the reckoning or the reports: the date conversions
 // of the record go through it.
 constexpr int16_t kConversionSlot = 7;
@@ -105,8 +106,8 @@ LocalSunset localSunsetOn(double jd) {
 
 CivilDay civilDayOf(int32_t day_number) {
     // Noon of the date: well inside it for the conversion.
-    storeSlotDate(static_cast<double>(day_number), kConversionSlot);
-    const Time2& s = time2[kConversionSlot];
+    storeSlotDate(sky, static_cast<double>(day_number), kConversionSlot);
+    const Time2& s = sky.time2[kConversionSlot];
     CivilDay d{};
     d.year = s.year;
     d.month = s.month;
@@ -139,18 +140,19 @@ YearOutcome reckonBatchYear(const BatchOptions& o, int32_t year) {
     if (o.event != 0) {
         // As chosen from the list: its year, month and settings, and no count
         // to Shavuot.
-        applyPresetEntry(o.event);
+        int32_t listed = sky.cur_year;
+        applyPresetEntry(o.event, listed);
         shavuot_counting = 0;
-        year = cur_year;
+        year = listed;
     }
-    Time2& slot = time2[kSunSlot];
+    Time2& slot = sky.time2[kSunSlot];
     slot.year = year;
     slot.month = kReferenceMonth;
     slot.day = kReferenceDay;
     slot.ut_h = 0;
     slot.ut_m = 0;
     slot.ut_s = 0.0;
-    first_run_flag = kDateFromSlot;
+    first_run_flag = kDateOfSlot;
 
     setConsoleMuted(true);
     const YearOutcome outcome = reckonYear();
@@ -166,9 +168,9 @@ int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
     r.am = year_am;
     r.month_count = month_count;
     r.equinox_jd = equinox_jd;
-    storeSlotDate(equinox_jd, kConversionSlot);
+    storeSlotDate(sky, equinox_jd, kConversionSlot);
     {
-        const Time2& s = time2[kConversionSlot];
+        const Time2& s = sky.time2[kConversionSlot];
         r.equinox_date = CivilDay{s.year, s.month, truncInt16(s.day), static_cast<int16_t>(s.weekday),
                                   dayNumberOfJd(equinox_jd)};
         r.equinox_ut = ClockTime{s.ut_h, s.ut_m, s.ut_s};

@@ -7,7 +7,8 @@
 
 #include "chart/chart.h"
 #include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
+#include "ephemeris/base/sexagesimal.h"
 #include "platform/console.h"
 #include "reckoning/circumstances.h"
 #include "reckoning/months.h"
@@ -15,7 +16,8 @@
 #include "reckoning/state.h"
 #include "shell/legend.h"
 #include "shell/sunset_location_entry.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -44,15 +46,13 @@ enum MenuChoice : int16_t {
     kChoiceShavuotOn = 15,
 };
 
-// An angle in degrees through the degree formatter, which prints only
-// while printing is on.
-void printDegrees(double degrees) { formatDegrees(degrees * kRadPerDeg); }
+// An angle in degrees in the degree formatter's text.
+void printDegrees(double degrees) { conPuts(degreesText(formatDegrees(degrees * kRadPerDeg)).c_str()); }
 
 void printHeader() {
     conPuts("\n                    The Halvenor Version 5.0\n");
     conPrintf("\n           For Year of the world: %d ", year_am);
     printYearRange(mnths[0].year);
-    printing = 1;
     if (sunset_long != kNoSunsetPlace) {
         conPuts("\n        Coordinates for local sunset times\n");
         conPuts("\n        Longitude: ");
@@ -71,7 +71,6 @@ void printHeader() {
     conPuts(observer.latitude > 0 ? " North" : " South");
     conPrintf("\n        Location:     %s",
               mnths[0].calc_place != nullptr ? mnths[0].calc_place : "");
-    printing = 0;
     conPuts("\n");
     conPuts("\n                    (1)  Setup/Configuration Notes");
     conPuts("\n                    (2)  Choose Another Year");

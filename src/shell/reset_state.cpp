@@ -7,28 +7,13 @@
 #include "chart/locations.h"
 #include "chart/month_page.h"
 #include "chart/sunset_cell.h"
-#include "ephemeris/lunar/apparent_moon.h"
-#include "ephemeris/lunar/lunar_theory.h"
-#include "ephemeris/solar/apparent_sun.h"
-#include "ephemeris/solar/earth_orbit.h"
-#include "ephemeris/solar/nutation.h"
-#include "ephemeris/solar/precession.h"
 #include "reckoning/state.h"
 #include "shell/year_loop.h"
-#include "time/delta_t.h"
-#include "time/time_slots.h"
-#include "time/year_entry.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 void resetState() {
-    resetTimeSlots();
-    resetYearEntry();
-    resetDeltaT();
-    resetEarthOrbit();
-    resetPrecession();
-    resetNutation();
-    resetApparentSun();
-    resetLunarTheory();
-    resetApparentMoon();
+    sky = Sky();
     resetLocations();
     resetCalendarState();
     resetFestivals();

@@ -14,8 +14,11 @@
 #include "reckoning/state.h"
 #include "reckoning/visibility.h"
 #include "shell/main_menu.h"
+#include "shell/year_entry.h"
+#include "shell/year_entry.h"
 #include "time/delta_t.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 int16_t first_run_flag = -1;
 
@@ -35,6 +38,8 @@ constexpr int kMaxMonthOneRejections = 13;
 constexpr int16_t kFirstHistoricalIndex = 3;
 constexpr int16_t kLastHistoricalIndex = 8;
 constexpr int16_t kJerusalem = 1;
+// first_run_flag of a year whose date a batch job has put into slot 0.
+constexpr int16_t kDateOfSlot = 1;
 
 // The civil year entered for the year being reckoned (for the message of a
 // year that cannot be reckoned).
@@ -50,7 +55,7 @@ constexpr double kMaxDaysFromEquinoxToReference = 183.0;
 char failure_text[128] = "";
 
 void applyCalculationLocation() {
-    chooseCalculationLocation(time2[0].year, month_counter);
+    chooseCalculationLocation(sky.time2[0].year, month_counter);
     const int16_t index = calculation_location_index;
     setCalculationLocation(index >= kFirstHistoricalIndex && index <= kLastHistoricalIndex ? index : kJerusalem);
 }
@@ -70,16 +75,22 @@ void startUp() {
 YearOutcome reckonYear() {
     month_counter = 1;
     number_of_months = 12;
-    printing = 0;
+    sky.trace.on = false;
     // Delta T warns about a date before 2489 B.C. once per year reckoned.
-    delta_t_warning_given = false;
+    sky.delta_t_warning_given = false;
 
-    ++reckoning_sun_computations;
-    computeForSlot(kBodySun, 0, first_run_flag);
+    ++sky.sun_computations;
+    sky.tn = 0;
+    if (first_run_flag == kDateOfSlot) {
+        computeForSlot(sky, observer, kBodySun, 0, kDateFromSlot);
+    } else {
+        const int32_t year = enterYear(first_run_flag);
+        computeForSlot(sky, observer, kBodySun, 0, typedYearDate(year));
+    }
     first_run_flag = 0;
-    reckoned_year = time2[0].year;
+    reckoned_year = sky.time2[0].year;
 
-    const double reference_jd = time2[0].jd;
+    const double reference_jd = sky.time2[0].jd;
     setUpYearEquinoxes();
     const double days_after_equinox = reference_jd - equinox_jd;
     if (!(days_after_equinox > 0.0 && days_after_equinox < kMaxDaysFromEquinoxToReference)) {
@@ -87,7 +98,7 @@ YearOutcome reckonYear() {
                       "the spring equinox found lies %.0f days from 31 May, outside the year", days_after_equinox);
         return YearOutcome::NoMonthFound;
     }
-    const Time2& eq = time2[2];
+    const Time2& eq = sky.time2[2];
     conPrintf("\n              Spring Tequfah (Equinox): %d/%2.0f/%ld  %dh:%dm (Julian/Gregorian)\n", eq.month,
               eq.day, long{eq.year}, eq.ut_h, eq.ut_m);
 
@@ -171,5 +182,4 @@ void resetYearLoop() {
     first_run_flag = -1;
     reckoned_year = 0;
     failure_text[0] = '\0';
-    resetSlotCompute();
 }

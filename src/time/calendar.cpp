@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ephemeris/solar/angles.h"
-#include "platform/console.h"
-#include "time/time_slots.h"
 
 const char* const civil_month_abbrev[13] = {
     "", "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC",
@@ -66,8 +63,7 @@ double calendarToJulian(int32_t year, int16_t month, double day) {
     if (gregorian) {
         b = k / 4 - k;
     } else {
-        b = -38;
-        if (printing) conPuts(" Julian Calendar assumed.\n");
+        b = -38;  // the Julian calendar
     }
     int64_t d = (36525 * y) / 100;
     return static_cast<double>(b + d + a) + day - 32167.5;
@@ -75,7 +71,7 @@ double calendarToJulian(int32_t year, int16_t month, double day) {
 
 int32_t weekdayOfJulian(double jd) { return weekdayOfDay(dayNumberOf(jd)); }
 
-void julianToCalendar(double jd) {
+CalendarInstant julianToCalendar(double jd) {
     int64_t z = dayNumberOf(jd);
     int64_t alpha = (100 * z + 3204500) / 3652425;
     int64_t b = z + 1486;
@@ -100,37 +96,11 @@ void julianToCalendar(double jd) {
 
     int64_t hist_year = astro_year <= 0 ? astro_year - 1 : astro_year;
 
-    if (printing) {
-        if (astro_year > 0) {
-            conPrintf("%ld ", static_cast<long>(astro_year));
-        } else {
-            conPrintf("%ld B.C. ", static_cast<long>(1 - astro_year));
-        }
-        const char* month_name = (month >= 1 && month <= 12) ? civil_month_abbrev[month] : "???";
-        conPrintf("%s %d %s", month_name, static_cast<int>(day), weekday_abbrev[weekday]);
-    }
-
-    if (store_code == 4) {
-        store_code = 0;
-        if (tn >= 0 && tn < kTimeSlotCount) {
-            Time2& slot = time2[tn];
-            slot.year = toInt32(hist_year);
-            slot.month = toInt16(month);
-            slot.day = static_cast<double>(day);
-            slot.weekday = weekday;
-        }
-    }
-
-    store_code = 1;
-    formatHours(kTwoPi * f);
-
-    if (printing) {
-        if (jd == jd_tdt) {
-            conPuts("TDT\n");
-        } else if (jd == jd_ut) {
-            conPuts("UT\n");
-        } else {
-            conPuts("\n");
-        }
-    }
+    CalendarInstant c;
+    c.year = toInt32(hist_year);
+    c.month = toInt16(month);
+    c.day = static_cast<double>(day);
+    c.weekday = weekday;
+    c.day_fraction = f;
+    return c;
 }

@@ -6,12 +6,18 @@
 #include <cstdint>
 
 // Julian date of a civil date; day may carry a fraction, day 0 is the last
-// day of the previous month. Prints " Julian Calendar assumed." with printing.
+// day of the previous month.
 double calendarToJulian(int32_t year, int16_t month, double day);
 
-// Converts jd into slot tn: the date fields and weekday only when store_code
-// is 4 on entry, then always the clock time through formatHours.
-void julianToCalendar(double jd);
+// The civil date of a Julian date, its weekday and the time of day.
+struct CalendarInstant {
+    int32_t year;         // historical numbering
+    int16_t month;        // 1..12
+    double day;           // whole day of the month
+    int32_t weekday;      // 0 = Sunday .. 6 = Saturday
+    double day_fraction;  // time of day from 0h, [0, 1)
+};
+CalendarInstant julianToCalendar(double jd);
 
 // Weekday of a Julian date, 0 = Sunday .. 6 = Saturday, always in 0..6.
 int32_t weekdayOfJulian(double jd);

@@ -9,22 +9,11 @@
 
 #include <cmath>
 
-#include "platform/console.h"
-#include "time/calendar.h"
-#include "time/time_slots.h"
 
-double delta_t_sigma = 0.0;
-double delta_t_hours = 0.0;
-int16_t delta_t_print_formula = 0;
-int16_t delta_t_use_polynomials = 0;
-bool delta_t_warning_given = false;
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerJulianYear = 365.25;
-constexpr double kSecondsPerDay = 86400.0;
-constexpr double kSecondsPerHour = 3600.0;
 
 // Earliest year of the model (2489 B.C.) and the cut-off of the correction
 // for Joshua's long day, both in the year argument Y.
@@ -37,9 +26,8 @@ constexpr double kTidalCorrection = -1.915914;  // seconds per (century)^2
 
 constexpr double kUnknownSigma = -999.0;
 
-void printFormula(const char* text) {
-    if (delta_t_print_formula) conPuts(text);
-}
+// The formula text of the era used, kept for the caller.
+void printFormula(const char** out, const char* text) { *out = text; }
 
 // Uncertainty of Delta T in seconds: random-walk growth away from the
 // observed era, parabolic in the historical era.
@@ -111,21 +99,21 @@ double tableDeltaT(double Y) {
 }
 
 // The polynomial set for the table era, 1599 <= Y < 2004; seconds.
-double polynomialDeltaT(double Y) {
+double polynomialDeltaT(double Y, const char** formula) {
     double T;
     if (Y < 1699.0) {
         T = Y - 1599.0;
-        printFormula("120-0.9808T-0.01532T^2+T^3/7129, T=Y-1599");
+        printFormula(formula, "120-0.9808T-0.01532T^2+T^3/7129, T=Y-1599");
         return 120.0 - 0.9808 * T - 0.01532 * T * T + T * T * T / 7129.0;
     }
     if (Y < 1799.0) {
         T = Y - 1699.0;
-        printFormula("8.83+0.1603T-0.0059285T^2+0.00013336T^3-T^4/1174000, T=Y-1699");
+        printFormula(formula, "8.83+0.1603T-0.0059285T^2+0.00013336T^3-T^4/1174000, T=Y-1699");
         return (((-1.0 / 1174000.0 * T + 0.00013336) * T - 0.0059285) * T + 0.1603) * T + 8.83;
     }
     if (Y < 1859.0) {
         T = Y - 1799.0;
-        printFormula(
+        printFormula(formula,
             "13.72-0.332447T+0.0068612T^2+0.0041116T^3-0.00037436T^4+0.0000121272T^5\n"
             "              -0.0000001699T^6+0.000000000875T^7, T=Y-1799");
         return ((((((0.000000000875 * T - 0.0000001699) * T + 0.0000121272) * T - 0.00037436) * T +
@@ -133,7 +121,7 @@ double polynomialDeltaT(double Y) {
     }
     if (Y < 1899.0) {
         T = Y - 1859.0;
-        printFormula(
+        printFormula(formula,
             "7.62+0.5737T-0.251754T^2+0.01680668T^3\n"
             "              -0.0004473624T^4+T^5/233174, T=Y-1859");
         return ((((T / 233174.0 - 0.0004473624) * T + 0.01680668) * T - 0.251754) * T + 0.5737) * T +
@@ -142,26 +130,26 @@ double polynomialDeltaT(double Y) {
     if (Y < 1919.0) {
         T = Y - 1899.0;
         // The printed text has always shown the constant without its sign.
-        printFormula("2.79+1.494119T-0.0598939T^2+0.0061966T^3-0.000197T^4, T=Y-1899");
+        printFormula(formula, "2.79+1.494119T-0.0598939T^2+0.0061966T^3-0.000197T^4, T=Y-1899");
         return (((-0.000197 * T + 0.0061966) * T - 0.0598939) * T + 1.494119) * T - 2.79;
     }
     if (Y < 1940.0) {
         T = Y - 1919.0;
-        printFormula("21.20+0.84493T-0.076100T^2+0.0020936T^3, T=Y-1919");
+        printFormula(formula, "21.20+0.84493T-0.076100T^2+0.0020936T^3, T=Y-1919");
         return ((0.0020936 * T - 0.076100) * T + 0.84493) * T + 21.20;
     }
     if (Y < 1960.0) {
         T = Y - 1949.0;
-        printFormula("29.07+0.407T-T^2/233+T^3/2547, T=Y-1949");
+        printFormula(formula, "29.07+0.407T-T^2/233+T^3/2547, T=Y-1949");
         return 29.07 + 0.407 * T - T * T / 233.0 + T * T * T / 2547.0;
     }
     if (Y < 1985.0) {
         T = Y - 1974.0;
-        printFormula("45.45+1.067T-T^2/260-T^3/718, T=Y-1974");
+        printFormula(formula, "45.45+1.067T-T^2/260-T^3/718, T=Y-1974");
         return 45.45 + 1.067 * T - T * T / 260.0 - T * T * T / 718.0;
     }
     T = Y - 1999.0;
-    printFormula(
+    printFormula(formula,
         "63.86+0.3345T-0.060374T^2+0.0017275T^3\n"
         "              +0.000651814T^4+0.00002373599T^5, T=Y-1999");
     return presentFit(T);
@@ -175,63 +163,64 @@ double parabola(double Y) {
 
 }  // namespace
 
-double deltaT(double Y) {
-    delta_t_sigma = sigmaFor(Y);
+DeltaTValue deltaT(double Y, bool use_polynomials) {
+    DeltaTValue v{};
+    const char** formula = &v.formula;
+    v.sigma = sigmaFor(Y);
     double dt;
     double T;
     if (Y > 2149.0) {
-        printFormula("-20+32*T^2, T=(Y-1819)/100");
+        printFormula(formula, "-20+32*T^2, T=(Y-1819)/100");
         dt = parabola(Y);
     } else if (Y > 2049.0) {
-        printFormula("-20+32*T^2-0.5628*(2149-Y), T=(Y-1819)/100");
+        printFormula(formula, "-20+32*T^2-0.5628*(2149-Y), T=(Y-1819)/100");
         dt = parabola(Y) - 0.5628 * (2149.0 - Y);
     } else if (Y > 2004.0) {
         T = Y - 1999.0;
-        printFormula("62.92+0.32217*T+ 0.005589*T^2, T=Y-1999");
+        printFormula(formula, "62.92+0.32217*T+ 0.005589*T^2, T=Y-1999");
         dt = 62.92 + 0.32217 * T + 0.005589 * T * T;
     } else if (Y >= 1992.0) {
         T = Y - 1999.0;
-        printFormula(
+        printFormula(formula,
             "63.86+0.3345T-0.060374T^2+0.0017275T^3+\n"
             "                 0.000651814T^4+0.00002373599T^5, T=Y-1999");
         dt = presentFit(T);
     } else if (Y > 1599.0 && Y <= 1619.0) {
         T = Y - 1599.0;
-        printFormula("120-0.9808T-0.01532T^2+T^3/7129, Y-1599");
+        printFormula(formula, "120-0.9808T-0.01532T^2+T^3/7129, Y-1599");
         dt = 120.0 - 0.9808 * T - 0.01532 * T * T + T * T * T / 7129.0;
     } else if (Y > 1619.0) {
-        if (delta_t_use_polynomials) {
-            delta_t_use_polynomials = 0;
-            dt = polynomialDeltaT(Y);
+        if (use_polynomials) {
+            dt = polynomialDeltaT(Y, formula);
         } else {
             dt = tableDeltaT(Y);
         }
     } else if (Y > 947.0) {
         T = 0.01 * (Y - 1999.0);
-        printFormula("(23.58T+100.3)T+101.6, 0.01(Y-1999)");
+        printFormula(formula, "(23.58T+100.3)T+101.6, 0.01(Y-1999)");
         dt = (23.58 * T + 100.3) * T + 101.6;
     } else if (Y >= 499.0) {
         // Y = 947.0 itself, between the two fits, is given to this one.
         T = (Y - 999.0) / 100.0;
-        printFormula(
+        printFormula(formula,
             "1574.2-556.01T+71.23472T^2+0.319781T^3-0.8503463T^4\n"
             "              -0.005050998T^5+0.0083572073T^6, (Y - 999)/100");
         dt = (((((0.0083572073 * T - 0.005050998) * T - 0.8503463) * T + 0.319781) * T + 71.23472) * T -
               556.01) * T + 1574.2;
     } else if (Y >= -500.0) {
         T = Y / 100.0;
-        printFormula(
+        printFormula(formula,
             "10583.6-1014.41T+33.78311T^2-5.952053T^3-0.1798452T^4\n"
             "              +0.022174192T^5+0.0090316521T^6, T=Y/100");
         dt = (((((0.0090316521 * T + 0.022174192) * T - 0.1798452) * T - 5.952053) * T + 33.78311) * T -
               1014.41) * T + 10583.6;
     } else if (Y >= kJoshuaCutoffY) {
-        printFormula("-20+32T^2, T=(Y-1819)/100");
+        printFormula(formula, "-20+32T^2, T=(Y-1819)/100");
         dt = parabola(Y);
     } else if (Y >= kEarliestY) {
         // Joshua's long day: every Delta T before the cut-off is half a day less.
         T = (Y - 1819.0) / 100.0;
-        printFormula(
+        printFormula(formula,
             "-20+32T^2-43200, T=(Y-1819)/100\n"
             "              ---corrected for Joshua's long day-----");
         dt = 32.0 * T * T - 43220.0;
@@ -239,35 +228,8 @@ double deltaT(double Y) {
         // Before 2489 B.C. (or no year at all): no Delta T. The warning is
         // shown once per year reckoned; the year loop clears the flag.
         dt = 0.0;
-        if (!delta_t_warning_given) {
-            delta_t_warning_given = true;
-            conPuts("\nDid you enter a date before 2489 BC?");
-            conPuts("\n Delta T will not be calculated, DT = 0");
-            pauseConsole();
-        }
+        v.before_model = true;
     }
-    delta_t_hours = dt / kSecondsPerHour;
-    return dt;
-}
-
-int convertTimeScales() {
-    double Y = (jd_entry - kJ2000) / kDaysPerJulianYear + 1999.0;
-    double dt = deltaT(Y);
-    jd_ut = jd_entry;
-    jd_tdt = jd_entry + dt / kSecondsPerDay;
-    // Selector 0: only the clock time of slot tn is rewritten, last with the
-    // entered instant's own clock time.
-    store_code = 0;
-    julianToCalendar(jd_tdt);
-    store_code = 0;
-    julianToCalendar(jd_entry);
-    return 0;
-}
-
-void resetDeltaT() {
-    delta_t_sigma = 0.0;
-    delta_t_hours = 0.0;
-    delta_t_print_formula = 0;
-    delta_t_use_polynomials = 0;
-    delta_t_warning_given = false;
+    v.seconds = dt;
+    return v;
 }

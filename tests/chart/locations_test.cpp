@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "shell/reset_state.h"
 
 namespace {

@@ -16,7 +16,8 @@
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -73,11 +74,11 @@ TEST(ChartSunsetCell, NoPlaceGivesNineSpacesAndComputesNothing) {
         sunset_long = lat == -1.0 ? -86.9 : -1.0;
         sunset_lat = lat;
         mnths[0].jd = 2455365.2;
-        time2[0].sset_h = 99;
+        sky.time2[0].sset_h = 99;
         std::string out;
         runCaptured("", [] { sunsetCell(0, 1); }, &out);
         EXPECT_EQ(out, "         ");
-        EXPECT_EQ(time2[0].sset_h, 99) << "no sunset computed";
+        EXPECT_EQ(sky.time2[0].sset_h, 99) << "no sunset computed";
     }
 }
 
@@ -91,16 +92,16 @@ TEST(ChartSunsetCell, NoSunsetInPolarDayOrNightGivesABlankCell) {
         sunset_lat = 78.22;
         time_zone = 1.0;
         mnths[0].jd = calendarToJulian(2010, month, 17.0) + 0.7;
-        time2[0].sset_h = 16;
-        time2[0].sset_m = 45;
-        time2[0].sset_s = 12.0;
+        sky.time2[0].sset_h = 16;
+        sky.time2[0].sset_m = 45;
+        sky.time2[0].sset_s = 12.0;
         std::string out;
         runCaptured("", [] { sunsetCell(0, 1); }, &out);
         EXPECT_EQ(out, "         ") << "month " << month;
-        EXPECT_EQ(time2[0].month, month) << "the day was computed";
-        EXPECT_EQ(time2[0].sset_h, 16);
-        EXPECT_EQ(time2[0].sset_m, 45);
-        EXPECT_EQ(time2[0].sset_s, 12.0);
+        EXPECT_EQ(sky.time2[0].month, month) << "the day was computed";
+        EXPECT_EQ(sky.time2[0].sset_h, 16);
+        EXPECT_EQ(sky.time2[0].sset_m, 45);
+        EXPECT_EQ(sky.time2[0].sset_s, 12.0);
         EXPECT_STREQ(observer.place_name, "Jerusalem");
     }
 }
@@ -144,7 +145,7 @@ TEST(ChartSunsetCell, RealFridaySunsetAgreesWithLibnova) {
         EXPECT_STREQ(observer.place_name, "Jerusalem");
         EXPECT_NEAR(observer.longitude, 35.0 + 10.0 / 60.0, 1e-9);
         EXPECT_NEAR(observer.latitude, 31.0 + 46.0 / 60.0, 1e-9);
-        EXPECT_EQ(time2[0].month, c.month);
-        EXPECT_EQ(time2[0].day, c.day + 1);
+        EXPECT_EQ(sky.time2[0].month, c.month);
+        EXPECT_EQ(sky.time2[0].day, c.day + 1);
     }
 }

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "reckoning/state.h"
 #include "reckoning/visibility.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/delta_t.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -191,12 +192,12 @@ TEST(MenuCircumstances, DetailScreensLayout) {
     std::string expected;
     for (int m = 0; m < 2; ++m) {
         // The slots as the screen computes them.
-        storeSlotDate(jds[m], 0);
+        storeSlotDate(sky, jds[m], 0);
         computeForSlot(kBodySun, 0, 1);
-        storeSlotDate(jds[m], 1);
+        storeSlotDate(sky, jds[m], 1);
         computeForSlot(kBodyMoon, 1, 1);
-        const Time2& s = time2[0];
-        const Time2& mo = time2[1];
+        const Time2& s = sky.time2[0];
+        const Time2& mo = sky.time2[1];
         ASSERT_EQ(s.month, 3);
         ASSERT_EQ(s.day, 10.0);
         const double dalt = mo.alt_nr - s.alt_nr;

@@ -15,7 +15,8 @@
 #include "support/harness.h"
 #include "time/calendar.h"
 #include "time/delta_t.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ double oracleEquinoxUt(double guess_ut) {
 void startAtYear(int32_t year) {
     resetState();
     setCalculationLocation(1);
-    jd_entry = calendarToJulian(year, 6, 0.0);
+    sky.jd_entry = calendarToJulian(year, 6, 0.0);
 }
 
 // The three equinoxes of a year agree with the independent ones to a few
@@ -85,9 +86,9 @@ TEST(EquinoxTest, ThreeEquinoxesOfAYearMatchAnIndependentSearch) {
         EXPECT_NEAR(next_equinox_jd - equinox_jd, 365.24, 0.05) << year;
         EXPECT_NEAR(equinox_jd - prev_equinox_jd, 365.24, 0.05) << year;
         // Slot 2 holds the year's equinox with its civil date.
-        EXPECT_EQ(time2[2].jd, equinox_jd);
-        EXPECT_EQ(time2[2].year, year);
-        EXPECT_EQ(jd_entry, equinox_jd);
+        EXPECT_EQ(sky.time2[2].jd, equinox_jd);
+        EXPECT_EQ(sky.time2[2].year, year);
+        EXPECT_EQ(sky.jd_entry, equinox_jd);
     }
     // The March equinox of 2000: 20 March, 07:35 UT.
     startAtYear(2000);
@@ -102,11 +103,11 @@ TEST(EquinoxTest, ThreeEquinoxesOfAYearMatchAnIndependentSearch) {
 TEST(EquinoxTest, SearchEndsForFarFutureYears) {
     for (int32_t year : {32000, 53994}) {
         startAtYear(year);
-        const long before = reckoning_sun_computations;
-        const double eq = findSpringEquinox(jd_entry, 2);
+        const long before = sky.sun_computations;
+        const double eq = findSpringEquinox(sky.jd_entry, 2);
         EXPECT_TRUE(std::isfinite(eq)) << year;
-        EXPECT_LE(reckoning_sun_computations - before, 1 + 64 + 1 + 2 * 200) << year;
-        EXPECT_EQ(time2[2].jd, eq) << year;
+        EXPECT_LE(sky.sun_computations - before, 1 + 64 + 1 + 2 * 200) << year;
+        EXPECT_EQ(sky.time2[2].jd, eq) << year;
     }
 }
 

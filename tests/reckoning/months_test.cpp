@@ -11,7 +11,8 @@
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int32_t kDay = 1733558;
 constexpr double kEvening = kDay + 0.21;
 
 // Puts an accepted evening into slot 1 as the search leaves it.
-void setMoonSlot(double jd) { storeSlotDate(jd, 1); }
+void setMoonSlot(double jd) { storeSlotDate(sky, jd, 1); }
 
 class MonthsTest : public ::testing::Test {
 protected:
@@ -42,8 +43,8 @@ TEST_F(MonthsTest, RecordFillsTheDateFieldsAndAdvances) {
     EXPECT_EQ(rec.month, 3);
     EXPECT_EQ(rec.day, 23.0);
     EXPECT_EQ(rec.jd, kEvening);
-    EXPECT_EQ(rec.eve_weekday, time2[1].weekday);
-    EXPECT_EQ(rec.weekday, (time2[1].weekday + 1) % 7);
+    EXPECT_EQ(rec.eve_weekday, sky.time2[1].weekday);
+    EXPECT_EQ(rec.weekday, (sky.time2[1].weekday + 1) % 7);
     EXPECT_EQ(rec.month_no, 3);
     EXPECT_EQ(month_counter, 4);
 }
@@ -51,7 +52,7 @@ TEST_F(MonthsTest, RecordFillsTheDateFieldsAndAdvances) {
 TEST_F(MonthsTest, SaturdayEveningStartsASundayMonth) {
     // 2000 January 1 was a Saturday.
     setMoonSlot(2451545.2);
-    ASSERT_EQ(time2[1].weekday, 6);
+    ASSERT_EQ(sky.time2[1].weekday, 6);
     recordMonth();
     EXPECT_EQ(mnths[0].eve_weekday, 6);
     EXPECT_EQ(mnths[0].weekday, 0);
@@ -91,7 +92,7 @@ TEST_F(MonthsTest, MonthOneRuleAtItsBoundary) {
         resetState();
         mnths[0].jd = kEvening;
         setMoonSlot(kEvening);
-        time2[1].year = c.civil_year;
+        sky.time2[1].year = c.civil_year;
         equinox_day = kDay + c.equinox_offset;
         first_month_adjust = c.adjust;
         EXPECT_EQ(applyMonthOneRule(), c.stands)
@@ -100,7 +101,7 @@ TEST_F(MonthsTest, MonthOneRuleAtItsBoundary) {
     // The 4 B.C. adjustment belongs to the thirteenth-month rule.
     resetState();
     mnths[0].jd = kEvening;
-    time2[1].year = -3;
+    sky.time2[1].year = -3;
     equinox_day = kDay + 16;
     EXPECT_FALSE(applyMonthOneRule());
     EXPECT_EQ(leap_month_adjust, -1);
@@ -160,11 +161,11 @@ TEST_F(MonthsTest, FourteenthMonthAssemblesTheYear) {
         const double expect_jd = mnths[rows[i].source].jd + rows[i].days;
         EXPECT_EQ(h.jd, expect_jd) << i;
         EXPECT_EQ(h.index, i);
-        storeSlotDate(expect_jd, 9);
-        EXPECT_EQ(h.year, time2[9].year) << i;
-        EXPECT_EQ(h.month, time2[9].month) << i;
-        EXPECT_EQ(h.day, time2[9].day) << i;
-        EXPECT_EQ(h.weekday, time2[9].weekday) << i;
+        storeSlotDate(sky, expect_jd, 9);
+        EXPECT_EQ(h.year, sky.time2[9].year) << i;
+        EXPECT_EQ(h.month, sky.time2[9].month) << i;
+        EXPECT_EQ(h.day, sky.time2[9].day) << i;
+        EXPECT_EQ(h.weekday, sky.time2[9].weekday) << i;
     }
     // Passover of A.D. 34: the evening of 23 March plus 15 days, 7 April.
     EXPECT_EQ(holy_days[0].month, 4);

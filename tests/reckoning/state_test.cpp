@@ -8,8 +8,9 @@
 #include "chart/locations.h"
 #include "reckoning/state.h"
 #include "shell/reset_state.h"
-#include "time/time_slots.h"
-#include "time/year_entry.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
+#include "shell/year_entry.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void expectStartValues() {
     EXPECT_STREQ(observer.place_name, "Jerusalem");
     EXPECT_EQ(printing, 0);
     EXPECT_EQ(cur_year, 1996);
-    EXPECT_EQ(time2[9].jd, 0.0);
+    EXPECT_EQ(sky.time2[9].jd, 0.0);
     EXPECT_EQ(tod_h, 0);
 }
 
@@ -64,7 +65,7 @@ TEST(FoundState, ResetStateRestoresStartValues) {
     setCalculationLocation(8);
     printing = 1;
     cur_year = -445;
-    time2[9].jd = 9.0;
+    sky.time2[9].jd = 9.0;
     store_code = 4;
     tod_h = 18;
     resetState();

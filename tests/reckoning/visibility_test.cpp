@@ -9,7 +9,8 @@
 #include "reckoning/state.h"
 #include "reckoning/visibility.h"
 #include "shell/reset_state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void splitHours(double hours, int16_t* h, int16_t* m, double* s) {
 
 // Sets the airless topocentric and the geocentric places of a slot (degrees).
 void setPlace(int slot, double topo_ra, double topo_dec, double geo_ra, double geo_dec) {
-    Time2& t = time2[slot];
+    Time2& t = sky.time2[slot];
     splitHours(topo_ra / 15.0, &t.tcra_nr_h, &t.tcra_nr_m, &t.tcra_nr_s);
     splitDegrees(topo_dec, &t.tcdec_nr_d, &t.tcdec_nr_m, &t.tcdec_nr_s, &t.tcdec_nr_sign);
     splitHours(geo_ra / 15.0, &t.gcra_h, &t.gcra_m, &t.gcra_s);
@@ -48,21 +49,21 @@ void setEvening(double elong, double av, double moon_dist_au = 384400.0 / 149598
                 double sun_dist_au = 1.0) {
     setPlace(0, 0.0, 0.0, 0.0, 0.0);
     setPlace(1, elong, 0.0, elong, 0.0);
-    time2[0].alt_nr = -4.0;
-    time2[1].alt_nr = -4.0 + av;
-    time2[0].sun_dist = sun_dist_au;
-    time2[1].moon_dist = moon_dist_au;
-    time2[0].tbest = 16.5;
-    time2[0].transit_h = 9;
-    time2[0].transit_m = 45;
-    time2[0].transit_s = 0.0;
-    time2[0].sset_h = 16;
-    time2[0].sset_m = 0;
-    time2[0].sset_s = 0.0;
-    time2[1].mset_h = 17;
-    time2[1].mset_m = 30;
-    time2[1].mset_s = 30.0;
-    time2[1].hp_deg = 0.95;
+    sky.time2[0].alt_nr = -4.0;
+    sky.time2[1].alt_nr = -4.0 + av;
+    sky.time2[0].sun_dist = sun_dist_au;
+    sky.time2[1].moon_dist = moon_dist_au;
+    sky.time2[0].tbest = 16.5;
+    sky.time2[0].transit_h = 9;
+    sky.time2[0].transit_m = 45;
+    sky.time2[0].transit_s = 0.0;
+    sky.time2[0].sset_h = 16;
+    sky.time2[0].sset_m = 0;
+    sky.time2[0].sset_s = 0.0;
+    sky.time2[1].mset_h = 17;
+    sky.time2[1].mset_m = 30;
+    sky.time2[1].mset_s = 30.0;
+    sky.time2[1].hp_deg = 0.95;
 }
 
 double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.1018 * w * w * w; }
@@ -115,7 +116,7 @@ TEST_F(VisibilityTest, CrescentWidthAndQFollowYallop) {
             setEvening(elong, av);
             std::memset(&mnths[2], 0, sizeof mnths[2]);
             judgeEvening(3);
-            const double w = time2[1].crescent_w;
+            const double w = sky.time2[1].crescent_w;
             EXPECT_NEAR(w, sd_arcmin * (1.0 - std::cos(elong * kRad)), 0.03) << elong;
             EXPECT_GT(w, 0.0);
             const double q = (av - yallopCurve(w)) / 10.0;
@@ -144,7 +145,7 @@ TEST_F(VisibilityTest, AcceptedEveningFillsItsMonthEntry) {
     EXPECT_NEAR(rec.av, 12.0, 1e-9);
     EXPECT_NEAR(rec.av_min, yallopCurve(rec.crescent_w), 1e-12);
     EXPECT_NEAR(rec.q, (12.0 - rec.av_min) / 10.0, 1e-12);
-    EXPECT_EQ(rec.crescent_w, time2[1].crescent_w);
+    EXPECT_EQ(rec.crescent_w, sky.time2[1].crescent_w);
     EXPECT_EQ(rec.tbest, 16.5);
     EXPECT_NEAR(rec.lag, 1.5 + 30.0 / 3600.0, 1e-12);
     EXPECT_EQ(rec.parallax, 0.95);
@@ -197,7 +198,7 @@ TEST_F(VisibilityTest, DegenerateGeometryRatesFWithFiniteQ) {
         EXPECT_FALSE(judgeEvening(2)) << c.name;
         EXPECT_EQ(mnths[1].rating_prev, 'F') << c.name;
         EXPECT_TRUE(std::isfinite(mnths[1].q_prev)) << c.name;
-        EXPECT_TRUE(std::isfinite(time2[1].crescent_w)) << c.name;
+        EXPECT_TRUE(std::isfinite(sky.time2[1].crescent_w)) << c.name;
     }
 }
 

@@ -13,7 +13,8 @@
 #include "shell/year_loop.h"
 #include "support/harness.h"
 #include "time/delta_t.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(YearLoopTest, StartUpReckonsAD34AtJerusalemWithoutAsking) {
     char line[160];
     std::snprintf(line, sizeof line,
                   "\n              Spring Tequfah (Equinox): %d/%2.0f/%ld  %dh:%dm (Julian/Gregorian)\n",
-                  time2[2].month, time2[2].day, long{time2[2].year}, time2[2].ut_h, time2[2].ut_m);
+                  sky.time2[2].month, sky.time2[2].day, long{sky.time2[2].year}, sky.time2[2].ut_h, sky.time2[2].ut_m);
     EXPECT_NE(out.find(line), std::string::npos) << out;
     EXPECT_NE(out.find("Spring Tequfah (Equinox): 3/"), std::string::npos) << out;
     EXPECT_NE(out.find("Enter Year"), std::string::npos);  // the prompt is shown, nothing is read

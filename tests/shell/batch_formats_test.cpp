@@ -299,7 +299,7 @@ TEST(BatchFormatsZone, OffsetsFollowTheRulesOfThePlaceAndYear) {
     TzGuard guard;
     useTimeZone("America/New_York");
     struct Case {
-        double jd_ut;
+        double sky.jd_ut;
         double offset;
         bool dst;
     };

@@ -10,7 +10,8 @@
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -50,12 +51,12 @@ TEST(FoundCalendar, DatesToJulianAndBack) {
         EXPECT_EQ(calendarToJulian(c.year, c.month, c.day), c.jd);
         EXPECT_EQ(weekdayOfJulian(c.jd), c.weekday);
         store_code = 4;
-        tn = 5;
+        sky.tn = 5;
         julianToCalendar(c.jd);
-        EXPECT_EQ(time2[5].year, c.back_year);
-        EXPECT_EQ(time2[5].month, c.back_month);
-        EXPECT_EQ(time2[5].day, c.back_day);
-        EXPECT_EQ(time2[5].weekday, c.weekday);
+        EXPECT_EQ(sky.time2[5].year, c.back_year);
+        EXPECT_EQ(sky.time2[5].month, c.back_month);
+        EXPECT_EQ(sky.time2[5].day, c.back_day);
+        EXPECT_EQ(sky.time2[5].weekday, c.weekday);
         EXPECT_EQ(store_code, 0);
     }
 }
@@ -69,27 +70,27 @@ TEST(FoundCalendar, NamesByIndex) {
 
 TEST(FoundCalendar, ClockTimeAlwaysDateOnlyWithCodeFour) {
     resetState();
-    tn = 2;
-    time2[2].year = 77;
-    time2[2].month = 7;
-    time2[2].day = 7;
-    time2[2].weekday = 3;
+    sky.tn = 2;
+    sky.time2[2].year = 77;
+    sky.time2[2].month = 7;
+    sky.time2[2].day = 7;
+    sky.time2[2].weekday = 3;
     store_code = 0;
     julianToCalendar(2451545.0 + 0.25 + 90.0 / 86400);  // 18:01:30
-    EXPECT_EQ(time2[2].year, 77);
-    EXPECT_EQ(time2[2].month, 7);
-    EXPECT_EQ(time2[2].day, 7.0);
-    EXPECT_EQ(time2[2].weekday, 3);
-    EXPECT_EQ(time2[2].ut_h, 18);
-    EXPECT_EQ(time2[2].ut_m, 1);
-    EXPECT_NEAR(time2[2].ut_s, 30.0, 1e-4);
+    EXPECT_EQ(sky.time2[2].year, 77);
+    EXPECT_EQ(sky.time2[2].month, 7);
+    EXPECT_EQ(sky.time2[2].day, 7.0);
+    EXPECT_EQ(sky.time2[2].weekday, 3);
+    EXPECT_EQ(sky.time2[2].ut_h, 18);
+    EXPECT_EQ(sky.time2[2].ut_m, 1);
+    EXPECT_NEAR(sky.time2[2].ut_s, 30.0, 1e-4);
     EXPECT_EQ(store_code, 0);
     store_code = 4;
     julianToCalendar(2451544.5);
-    EXPECT_EQ(time2[2].year, 2000);
-    EXPECT_EQ(time2[2].ut_h, 0);
-    EXPECT_EQ(time2[2].ut_m, 0);
-    EXPECT_EQ(time2[2].ut_s, 0.0);
+    EXPECT_EQ(sky.time2[2].year, 2000);
+    EXPECT_EQ(sky.time2[2].ut_h, 0);
+    EXPECT_EQ(sky.time2[2].ut_m, 0);
+    EXPECT_EQ(sky.time2[2].ut_s, 0.0);
 }
 
 TEST(FoundCalendar, WeekdaysStayInRangeForEarlyDates) {
@@ -112,11 +113,11 @@ TEST(FoundCalendar, DiagnosticLines) {
     runCaptured("", [] { calendarToJulian(1990, 1, 1); }, &out);
     EXPECT_EQ(out, "");
 
-    jd_ut = 2451545.0;
-    jd_tdt = 2451545.0 + 64.0 / 86400;
+    sky.jd_ut = 2451545.0;
+    sky.jd_tdt = 2451545.0 + 64.0 / 86400;
     runCaptured("", [] { julianToCalendar(2451545.0); }, &out);
     EXPECT_EQ(out, "2000 JAN 1 SAT 12h 00m 00.000s  UT\n");
-    runCaptured("", [] { julianToCalendar(jd_tdt); }, &out);
+    runCaptured("", [] { julianToCalendar(sky.jd_tdt); }, &out);
     EXPECT_EQ(out, "2000 JAN 1 SAT 12h 01m 04.000s  TDT\n");
     runCaptured("", [] { julianToCalendar(1721057.5); }, &out);
     EXPECT_EQ(out, "1 B.C. JAN 1 THR  0h 00m 00.000s  \n");
@@ -129,7 +130,7 @@ TEST(FoundCalendar, DiagnosticLines) {
 // astronomically; every date of the program's range must agree with it.
 TEST(FoundCalendar, AgreesWithLibnovaOverTheRange) {
     resetState();
-    tn = 6;
+    sky.tn = 6;
     int mismatches = 0;
     for (double jd = 812000.5; jd < 2817000.0; jd += 37.0) {
         ln_date ref{};
@@ -137,7 +138,7 @@ TEST(FoundCalendar, AgreesWithLibnovaOverTheRange) {
         int32_t hist = ref.years <= 0 ? ref.years - 1 : ref.years;
         store_code = 4;
         julianToCalendar(jd);
-        const Time2& s = time2[6];
+        const Time2& s = sky.time2[6];
         bool same = s.year == hist && s.month == ref.months && s.day == ref.days &&
                     s.weekday == static_cast<int32_t>(ln_get_day_of_week(&ref)) &&
                     calendarToJulian(s.year, s.month, s.day) == jd;

@@ -12,7 +12,8 @@
 
 #include "shell/reset_state.h"
 #include "support/harness.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST(SolarDeltaT, WarningBefore2489BCOncePerYearReckoned) {
     EXPECT_EQ(delta_t_hours, 0.0);
     EXPECT_EQ(out.rfind(warning, 0), 0u) << out;
     EXPECT_NE(out.find("Press any key", warning.size()), std::string::npos) << out;
-    EXPECT_TRUE(delta_t_warning_given);
+    EXPECT_TRUE(sky.delta_t_warning_given);
 
     // A second computation in the same year is silent.
     runCaptured("", [&] { dt = deltaT(-5000.0); }, &out);
@@ -180,7 +181,7 @@ TEST(SolarDeltaT, WarningBefore2489BCOncePerYearReckoned) {
     EXPECT_EQ(dt, 0.0);
 
     // The next year reckoned warns again.
-    delta_t_warning_given = false;
+    sky.delta_t_warning_given = false;
     runCaptured("", [&] { deltaT(-3000.0); }, &out);
     EXPECT_EQ(out.rfind(warning, 0), 0u);
 
@@ -192,18 +193,18 @@ TEST(SolarDeltaT, WarningBefore2489BCOncePerYearReckoned) {
 
 TEST(SolarDeltaT, ConvertTimeScalesAddsDeltaTAndKeepsTheSlotClock) {
     resetState();
-    storeSlotDate(2451545.25, 4);  // 2000 Jan 1, 18:00
-    time2[4].ut_h = 99;            // must be rewritten
-    jd_entry = 2451545.25;
+    storeSlotDate(sky, 2451545.25, 4);  // 2000 Jan 1, 18:00
+    sky.time2[4].ut_h = 99;            // must be rewritten
+    sky.jd_entry = 2451545.25;
     store_code = 0;
     EXPECT_EQ(convertTimeScales(), 0);
     double Y = (2451545.25 - 2451545.0) / 365.25 + 1999.0;
-    EXPECT_EQ(jd_ut, 2451545.25);
-    EXPECT_DOUBLE_EQ(jd_tdt, 2451545.25 + deltaT(Y) / 86400.0);
-    EXPECT_NEAR((jd_tdt - jd_ut) * 86400.0, 63.86, 0.01);
-    EXPECT_EQ(time2[4].ut_h, 18);
-    EXPECT_EQ(time2[4].ut_m, 0);
-    EXPECT_NEAR(time2[4].ut_s, 0.0, 1e-4);
-    EXPECT_EQ(time2[4].year, 2000);
+    EXPECT_EQ(sky.jd_ut, 2451545.25);
+    EXPECT_DOUBLE_EQ(sky.jd_tdt, 2451545.25 + deltaT(Y) / 86400.0);
+    EXPECT_NEAR((sky.jd_tdt - sky.jd_ut) * 86400.0, 63.86, 0.01);
+    EXPECT_EQ(sky.time2[4].ut_h, 18);
+    EXPECT_EQ(sky.time2[4].ut_m, 0);
+    EXPECT_NEAR(sky.time2[4].ut_s, 0.0, 1e-4);
+    EXPECT_EQ(sky.time2[4].year, 2000);
     EXPECT_EQ(store_code, 0);
 }

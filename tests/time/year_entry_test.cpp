@@ -12,8 +12,9 @@
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
-#include "time/year_entry.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
+#include "shell/year_entry.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Entered {
 // A typed year into slot 0, with the date stored as computeForSlot asks.
 Entered typeYear(const std::string& input) {
     Entered e{};
-    tn = 0;
+    sky.tn = 0;
     date_src = 0;
     e.status = runCaptured(input, [&] {
         store_code = 1;
@@ -58,32 +59,32 @@ TEST(FoundYearEntry, TypedYearsAndTheRangeRule) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(e.status, -1);
         EXPECT_EQ(cur_year, c.year);
-        EXPECT_EQ(time2[0].year, c.year);
+        EXPECT_EQ(sky.time2[0].year, c.year);
         EXPECT_EQ(e.out, kPrompt + (c.message ? kRangeMessages : ""));
     }
     resetState();
     Entered e = typeYear("1996\n");
     EXPECT_EQ(e.jd, 2450234.5);
-    EXPECT_EQ(time2[0].month, 6);
-    EXPECT_EQ(time2[0].day, 0.0);
-    EXPECT_EQ(time2[0].jd, 2450234.5);
-    EXPECT_EQ(time2[0].weekday, 5);
+    EXPECT_EQ(sky.time2[0].month, 6);
+    EXPECT_EQ(sky.time2[0].day, 0.0);
+    EXPECT_EQ(sky.time2[0].jd, 2450234.5);
+    EXPECT_EQ(sky.time2[0].weekday, 5);
     EXPECT_EQ(store_code, 0);
 }
 
 TEST(FoundYearEntry, DateStoredOnlyWhenAsked) {
     resetState();
-    time2[0].year = 5;
-    time2[0].month = 5;
-    tn = 0;
+    sky.time2[0].year = 5;
+    sky.time2[0].month = 5;
+    sky.tn = 0;
     date_src = 0;
     double jd = 0;
     std::string out;
     runCaptured("1996\n", [&] { jd = enterYear(); }, &out);
     EXPECT_EQ(jd, 2450234.5);
-    EXPECT_EQ(time2[0].year, 5);
-    EXPECT_EQ(time2[0].month, 5);
-    EXPECT_EQ(time2[0].jd, 2450234.5);  // jd and weekday are always written
+    EXPECT_EQ(sky.time2[0].year, 5);
+    EXPECT_EQ(sky.time2[0].month, 5);
+    EXPECT_EQ(sky.time2[0].jd, 2450234.5);  // jd and weekday are always written
 }
 
 TEST(FoundYearEntry, YearZeroAsksAgain) {
@@ -106,17 +107,17 @@ TEST(FoundYearEntry, NonNumericInputKeepsThePreviousYear) {
     EXPECT_EQ(e.status, -1);
     EXPECT_EQ(cur_year, 700);
     EXPECT_EQ(e.jd, calendarToJulian(700, 6, 0));
-    EXPECT_EQ(time2[0].year, 700);
+    EXPECT_EQ(sky.time2[0].year, 700);
 }
 
 TEST(FoundYearEntry, SlotDateIsUsedAsItStands) {
     resetState();
     // A slot date of the previous-equinox search below the range stays as it
     // is: no messages, no clamping.
-    storeSlotDate(812466.5 - 365.0, 3);  // spring of 2490 B.C.
-    ASSERT_EQ(time2[3].year, -2490);
-    int16_t month = time2[3].month;
-    double day = time2[3].day;
+    storeSlotDate(sky, 812466.5 - 365.0, 3);  // spring of 2490 B.C.
+    ASSERT_EQ(sky.time2[3].year, -2490);
+    int16_t month = sky.time2[3].month;
+    double day = sky.time2[3].day;
     date_src = 1;
     store_code = 1;
     double jd = 0;
@@ -125,8 +126,8 @@ TEST(FoundYearEntry, SlotDateIsUsedAsItStands) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(cur_year, -2490);
     EXPECT_EQ(jd, 812466.5 - 365.0);
-    EXPECT_EQ(time2[3].month, month);
-    EXPECT_EQ(time2[3].day, day);
+    EXPECT_EQ(sky.time2[3].month, month);
+    EXPECT_EQ(sky.time2[3].day, day);
 }
 
 class FoundYearEntryList : public ::testing::Test {
@@ -140,7 +141,7 @@ protected:
     // Chooses from the list with the given input; returns the run's status.
     int choose(const std::string& input, std::string* out) {
         event_list_state = 1;
-        tn = 0;
+        sky.tn = 0;
         date_src = 0;
         store_code = 1;
         return runCaptured(input, [&] { jd = enterYear(); }, out);
@@ -162,9 +163,9 @@ TEST_F(FoundYearEntryList, EntryWithFurtherSettings) {
     EXPECT_EQ(babylonian_names, 0);
     EXPECT_EQ(plain_chart, 1);
     EXPECT_EQ(shavuot_counting, 0);
-    EXPECT_EQ(time2[0].year, -445);
-    EXPECT_EQ(time2[0].month, 6);
-    EXPECT_EQ(time2[0].day, 0.0);
+    EXPECT_EQ(sky.time2[0].year, -445);
+    EXPECT_EQ(sky.time2[0].month, 6);
+    EXPECT_EQ(sky.time2[0].day, 0.0);
     EXPECT_EQ(jd, calendarToJulian(-445, 6, 0));
 }
 
@@ -210,7 +211,7 @@ TEST_F(FoundYearEntryList, KeepingEntriesUseTheSlotYear) {
     for (const char* input : {"47\n", "48\n", "49\n", "51\n"}) {
         SCOPED_TRACE(input);
         event_month = 9;
-        time2[0].year = -587;
+        sky.time2[0].year = -587;
         EXPECT_EQ(choose(input, &out), -1);
         EXPECT_EQ(cur_year, -587);
         EXPECT_EQ(event_month, 9);

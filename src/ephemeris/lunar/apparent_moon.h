@@ -1,8 +1,18 @@
-// Apparent place of the Moon for jd_tdt / jd_ut, into slot tn.
+// Apparent place of the Moon for a computation's instant.
 #pragma once
 
-extern double moon_polar[3];  // longitude, latitude (rad, mean equinox of date), distance (AU)
+#include "ephemeris/base/body_place.h"
+#include "ephemeris/base/trace.h"
+#include "ephemeris/lunar/lunar_theory.h"
+#include "ephemeris/solar/apparent_sun.h"
+#include "ephemeris/solar/solar_state.h"
 
-int apparentMoon();
+// The Moon's working state that one sky keeps between computations.
+struct LunarState {
+    MoonTheory theory;
+    double polar[3] = {0.0, 0.0, 0.0};  // longitude, latitude (rad, mean equinox of date), distance (AU)
+};
 
-void resetApparentMoon();
+// The Moon at TT jd_tdt: fills out.gcra / gcdec / sd / hp / hp_deg and
+// returns the geocentric place with its rates for the topocentric step.
+GeocentricPlace apparentMoon(SolarState& s, LunarState& l, double jd_tdt, BodyPlace& out, const Trace& trace);

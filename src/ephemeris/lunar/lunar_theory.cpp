@@ -9,12 +9,7 @@
 #include <cmath>
 
 #include "ephemeris/lunar/lunar_tables.h"
-#include "ephemeris/solar/angles.h"
-#include "ephemeris/solar/nutation.h"
-#include "ephemeris/solar/precession.h"
-#include "time/time_slots.h"
-
-double moon_lon, moon_lat, moon_dist_au, moon_hp, moon_vec[3], moon_vec_mean[3], moon_ra, moon_dec;
+#include "ephemeris/base/angles.h"
 
 namespace {
 
@@ -232,15 +227,15 @@ struct SignedMultiples {
     double c[kMaxAngles][kMultipleSpan];
 };
 
-void loadSignedMultiples(int angles, SignedMultiples* m) {
+void loadSignedMultiples(const Multiples& mult, int angles, SignedMultiples* m) {
     for (int a = 0; a < angles; ++a) {
         m->s[a][kMaxMultiple] = 0.0;
         m->c[a][kMaxMultiple] = 1.0;
         for (int j = 1; j <= kMaxMultiple; ++j) {
-            m->s[a][kMaxMultiple + j] = sin_multiples[a][j - 1];
-            m->s[a][kMaxMultiple - j] = -sin_multiples[a][j - 1];
-            m->c[a][kMaxMultiple + j] = cos_multiples[a][j - 1];
-            m->c[a][kMaxMultiple - j] = cos_multiples[a][j - 1];
+            m->s[a][kMaxMultiple + j] = mult.sin[a][j - 1];
+            m->s[a][kMaxMultiple - j] = -mult.sin[a][j - 1];
+            m->c[a][kMaxMultiple + j] = mult.cos[a][j - 1];
+            m->c[a][kMaxMultiple - j] = mult.cos[a][j - 1];
         }
     }
 }
@@ -581,27 +576,29 @@ double reduceArcseconds(double x) {
     return x - kArcsecPerTurn * std::floor(x / kArcsecPerTurn);
 }
 
-int evaluateLunarSeries(const int16_t* table, int rows, int angles, int kind, double sums[3]) {
+int evaluateLunarSeries(const Multiples& mult, const int16_t* table, int rows, int angles, int kind,
+                        double sums[3]) {
     if (table == nullptr || sums == nullptr || angles < 1 || angles > kMaxAngles) return 0;
     SignedMultiples m;
-    loadSignedMultiples(angles, &m);
+    loadSignedMultiples(mult, angles, &m);
     sumTable(table, rows, angles, kind, m, sums);
     return 0;
 }
 
-int lunarPosition(double t, double vector[3]) {
+int lunarPosition(double t, double vector[3], MoonTheory& moon, SolarState& s, double jd_tdt,
+                  const Trace& trace) {
     LunarAccumulators acc = {};
     const double T = (t - kJ2000) / kDaysPerCentury;
 
     double el[kElementCount];
     for (int k = 0; k < kElementCount; ++k) el[k] = meanElement(kMeanElements[k], T);
 
-    sinCosMultiples(0, el[kD] * kRadPerArcsec, 6);
-    sinCosMultiples(1, el[kLp] * kRadPerArcsec, 4);
-    sinCosMultiples(2, el[kLm] * kRadPerArcsec, 4);
-    sinCosMultiples(3, el[kF] * kRadPerArcsec, 4);
+    sinCosMultiples(s.multiples, 0, el[kD] * kRadPerArcsec, 6);
+    sinCosMultiples(s.multiples, 1, el[kLp] * kRadPerArcsec, 4);
+    sinCosMultiples(s.multiples, 2, el[kLm] * kRadPerArcsec, 4);
+    sinCosMultiples(s.multiples, 3, el[kF] * kRadPerArcsec, 4);
     SignedMultiples m;
-    loadSignedMultiples(4, &m);
+    loadSignedMultiples(s.multiples, 4, &m);
     PairTrig pairs;
     computePairs(m, &pairs);
     BaseTrig bt;
@@ -649,31 +646,26 @@ int lunarPosition(double t, double vector[3]) {
     const double dist_km = 1e-4 * acc.sums[2] + kMoonMeanDistanceKm;
 
     const double x = kEarthRadiusKm / dist_km;
-    moon_hp = std::asin(x);
-    moon_dist_au = dist_km / kAuKm;
-    moon_lon = kRadPerArcsec * reduceArcseconds(lon_arcsec);
-    moon_lon -= kLightTimeDegPerParallax * kRadPerDeg * x;
-    moon_lat = kRadPerArcsec * lat_arcsec;
+    moon.hp = std::asin(x);
+    moon.dist_au = dist_km / kAuKm;
+    moon.lon = kRadPerArcsec * reduceArcseconds(lon_arcsec);
+    moon.lon -= kLightTimeDegPerParallax * kRadPerDeg * x;
+    moon.lat = kRadPerArcsec * lat_arcsec;
 
     // Unit vector on the mean equator of date.
-    const double ce = cos_obliquity, se = sin_obliquity;
-    const double cb = std::cos(moon_lat), sb = std::sin(moon_lat);
-    const double cl = std::cos(moon_lon), sl = std::sin(moon_lon);
+    const double ce = s.obliquity.cos, se = s.obliquity.sin;
+    const double cb = std::cos(moon.lat), sb = std::sin(moon.lat);
+    const double cl = std::cos(moon.lon), sl = std::sin(moon.lon);
     double v[3] = {cb * cl, ce * cb * sl - se * sb, se * cb * sl + ce * sb};
-    for (int k = 0; k < 3; ++k) moon_vec_mean[k] = v[k];
+    for (int k = 0; k < 3; ++k) moon.vec_mean[k] = v[k];
 
     // Nutation always for the computation's instant, also for the earlier call.
-    nutate(jd_tdt, v);
+    nutate(s.nutation, s.multiples, s.obliquity, jd_tdt, v, trace);
     for (int k = 0; k < 3; ++k) {
-        moon_vec[k] = v[k];
+        moon.vec[k] = v[k];
         if (vector != nullptr) vector[k] = v[k];
     }
-    moon_ra = atan2pos(v[0], v[1]);
-    moon_dec = std::asin(v[2]);
+    moon.ra = atan2pos(v[0], v[1]);
+    moon.dec = std::asin(v[2]);
     return 0;
-}
-
-void resetLunarTheory() {
-    moon_lon = moon_lat = moon_dist_au = moon_hp = moon_ra = moon_dec = 0.0;
-    for (int k = 0; k < 3; ++k) moon_vec[k] = moon_vec_mean[k] = 0.0;
 }

@@ -6,16 +6,8 @@
 
 #include <cmath>
 
-#include "ephemeris/lunar/topocentric.h"
-#include "ephemeris/solar/angles.h"
-#include "ephemeris/solar/earth_orbit.h"
-#include "ephemeris/solar/nutation.h"
-#include "ephemeris/solar/precession.h"
-#include "platform/console.h"
-#include "time/time_slots.h"
-
-double ra_rate = 0.0;
-double dec_rate = 0.0;
+#include "ephemeris/base/angles.h"
+#include "ephemeris/solar/ecliptic.h"
 
 namespace {
 
@@ -37,72 +29,76 @@ double safeAsin(double x) {
 
 }  // namespace
 
-int apparentSun() {
+GeocentricPlace apparentSun(SolarState& s, double jd_tdt, BodyPlace& out, const Trace& trace) {
     double p[3], e[3], q[3], r1[3];
-    for (int k = 0; k < 3; ++k) p[k] = -earth_helio[k];
-    double t = earth_polar[2];
-    if (printing) {
+    for (int k = 0; k < 3; ++k) p[k] = -s.earth_helio[k];
+    double t = s.earth_polar[2];
+    if (trace.on) {
         double polar[3];
-        eclipticOfDate(p, jd_tdt, polar);
+        eclipticOfDate(p, jd_tdt, polar, s.obliquity, trace);
     }
 
     double tau = 0.0;
     for (int pass = 0; pass < kLightTimePasses; ++pass) {
         tau = t / kLightAuPerDay;
-        keplerPosition(jd_tdt - tau, &earth_orbit, r1, q);
+        keplerPosition(jd_tdt - tau, &s.earth_orbit, r1, q, s.obliquity);
         t = q[2];
     }
 
     for (int k = 0; k < 3; ++k) {
         p[k] = -r1[k];
-        e[k] = -earth_helio[k];
+        e[k] = -s.earth_helio[k];
         q[k] = e[k] - p[k];
     }
-    if (printing) {
-        conPrintf("light time %.4fm,  ", kMinutesPerDay * tau);
-        showCorrection("aberration", p, q);
+    if (trace.on) {
+        trace.printf("light time %.4fm,  ", kMinutesPerDay * tau);
+        showCorrection("aberration", p, q, trace);
     }
 
-    deltaRaDec(p, e, &ra_rate, &dec_rate);
-    ra_rate /= tau;
-    dec_rate /= tau;
+    GeocentricPlace place;
+    deltaRaDec(p, e, &place.ra_rate, &place.dec_rate);
+    place.ra_rate /= tau;
+    place.dec_rate /= tau;
 
-    precess(p, jd_tdt, -1);
-    obliquity(jd_tdt);
-    nutate(jd_tdt, p);
+    precess(p, jd_tdt, -1, s.obliquity);
+    obliquity(s.obliquity, jd_tdt);
+    nutate(s.nutation, s.multiples, s.obliquity, jd_tdt, p, trace);
 
-    showPosition("    Apparent:", p, q);
-    if (printing) {
-        double lambda = atan2pos(p[0], cos_obliquity * p[1] + sin_obliquity * p[2]);
-        conPrintf("Apparent longitude %.3lf deg\n", lambda * kDegPerRad);
+    showPosition("    Apparent:", p, q, &out.gcra, &out.gcdec, trace);
+    if (trace.on) {
+        double lambda = atan2pos(p[0], s.obliquity.cos * p[1] + s.obliquity.sin * p[2]);
+        trace.printf("Apparent longitude %.3lf deg\n", lambda * kDegPerRad);
     }
-    topocentricPlace(q, jd_ut);
-    return 0;
+    place.ra = q[0];
+    place.dec = q[1];
+    place.distance = q[2];
+    return place;
 }
 
-int showPosition(const char* label, const double p[3], double pol[3]) {
+int showPosition(const char* label, const double p[3], double pol[3], Hms* ra_out, Dms* dec_out,
+                 const Trace& trace) {
     double r = std::sqrt(dot(p, p));
     double ra = atan2pos(p[0], p[1]);
     double dec = r > 0.0 ? safeAsin(p[2] / r) : 0.0;
     pol[0] = ra;
     pol[1] = dec;
     pol[2] = r;
-    if (printing) conPrintf("%s  R.A. ", label);
-    store_code = 2;
-    formatHours(ra);
-    if (printing) conPuts("Dec. ");
-    store_code = 2;
-    formatDegrees(dec);
-    if (printing) conPuts("\n");
+    trace.printf("%s  R.A. ", label);
+    *ra_out = formatHours(ra);
+    trace.puts(hoursText(*ra_out));
+    trace.puts("Dec. ");
+    *dec_out = formatDegrees(dec);
+    trace.puts(degreesText(*dec_out));
+    trace.puts("\n");
     return 0;
 }
 
-int showCorrection(const char* label, const double p[3], const double dp[3]) {
-    if (!printing) return 0;
+int showCorrection(const char* label, const double p[3], const double dp[3], const Trace& trace) {
+    if (!trace.on) return 0;
     double p1[3] = {p[0] + dp[0], p[1] + dp[1], p[2] + dp[2]};
     double dra, ddec;
     deltaRaDec(p, p1, &dra, &ddec);
-    conPrintf("%s dRA %.3lfs dDec %.2lf\"\n", label, dra * kArcsecPerRad * kSecondsOfTimePerArcsec,
+    trace.printf("%s dRA %.3lfs dDec %.2lf\"\n", label, dra * kArcsecPerRad * kSecondsOfTimePerArcsec,
               ddec * kArcsecPerRad);
     return 0;
 }
@@ -136,9 +132,4 @@ int deltaRaDec(const double p0[3], const double p1[3], double* dra, double* ddec
     double z = p0[2] / P;
     *ddec = (p1[2] / Q - z) / std::sqrt(1.0 - z * z);
     return 0;
-}
-
-void resetApparentSun() {
-    ra_rate = 0.0;
-    dec_rate = 0.0;
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/precession.h"
 
 namespace {
@@ -35,22 +35,17 @@ constexpr Orbit kEarthInitial = {
     0.0,  // L
     0.0,  // r
     0.0,  // plat
+    0.0,  // T
 };
-
-// Julian centuries from 1900 January 0.5 of the last earthElements call,
-// read by earthPerturbations.
-double earth_T = 0.0;
 
 }  // namespace
 
-Orbit earth_orbit = kEarthInitial;
-double earth_helio[3] = {0.0, 0.0, 0.0};
-double earth_polar[3] = {0.0, 0.0, 0.0};
+Orbit earthOrbitAtStart() { return kEarthInitial; }
 
 int16_t earthElements(Orbit* orbit, double J) {
     orbit->epoch = J;
     double T = (J - kJ1900) / kDaysPerCentury;
-    earth_T = T;
+    orbit->T = T;
     orbit->M = mod360(((-0.0000033 * T - 0.00015) * T + 35999.04975) * T + 358.47583);
     orbit->ecc = (-0.000000126 * T - 0.0000418) * T + 0.01675104;
     orbit->a = 1.0000002;
@@ -63,7 +58,7 @@ int16_t earthElements(Orbit* orbit, double J) {
 }
 
 int earthPerturbations(Orbit* orbit) {
-    double T = earth_T;
+    double T = orbit->T;
     double A = (153.23 + 22518.7541 * T) * kRadPerDeg;
     double B = (216.57 + 45037.5082 * T) * kRadPerDeg;
     double G = (312.69 + 32964.3577 * T) * kRadPerDeg;
@@ -78,7 +73,7 @@ int earthPerturbations(Orbit* orbit) {
     return 0;
 }
 
-int keplerPosition(double J, Orbit* orbit, double rect[3], double polar[3]) {
+int keplerPosition(double J, Orbit* orbit, double rect[3], double polar[3], Obliquity& o) {
     if (orbit->elementsHook) orbit->elementsHook(orbit, J);
 
     double epoch = orbit->epoch;
@@ -131,19 +126,10 @@ int keplerPosition(double J, Orbit* orbit, double rect[3], double polar[3]) {
     double y = r * cos_lat * std::sin(lon);
     double z = r * std::sin(lat);
 
-    obliquity(orbit->equinox);
+    obliquity(o, orbit->equinox);
     rect[0] = x;
-    rect[1] = y * cos_obliquity - z * sin_obliquity;
-    rect[2] = y * sin_obliquity + z * cos_obliquity;
-    precess(rect, orbit->equinox, 1);
+    rect[1] = y * o.cos - z * o.sin;
+    rect[2] = y * o.sin + z * o.cos;
+    precess(rect, orbit->equinox, 1, o);
     return 0;
-}
-
-void resetEarthOrbit() {
-    earth_orbit = kEarthInitial;
-    earth_T = 0.0;
-    for (int k = 0; k < 3; ++k) {
-        earth_helio[k] = 0.0;
-        earth_polar[k] = 0.0;
-    }
 }

@@ -26,14 +26,16 @@ struct Orbit {
     double L;        // in: mean longitude, degrees; out: heliocentric longitude, radians
     double r;        // work: heliocentric distance, AU
     double plat;     // latitude correction, radians
+    double T;        // work: Julian centuries from 1900 January 0.5 of the elements, for the perturbations
 };
 
-extern Orbit earth_orbit;
-extern double earth_helio[3];  // equatorial rectangular, J2000, AU
-extern double earth_polar[3];  // ecliptic longitude (unreduced), latitude (rad), distance (AU)
+// The Earth's elements as they stand before the first call.
+Orbit earthOrbitAtStart();
 
-int keplerPosition(double J, Orbit* orbit, double rect[3], double polar[3]);
+struct Obliquity;
+// rect: equatorial rectangular, J2000, AU; polar: ecliptic longitude
+// (unreduced), latitude (rad), distance (AU).
+int keplerPosition(double J, Orbit* orbit, double rect[3], double polar[3], Obliquity& o);
 int16_t earthElements(Orbit* orbit, double J);
 int earthPerturbations(Orbit* orbit);
 
-void resetEarthOrbit();

@@ -6,24 +6,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "ephemeris/solar/nutation_terms.h"
 #include "ephemeris/solar/precession.h"
-
-double sin_multiples[5][8];
-double cos_multiples[5][8];
-double nutation_longitude = 0.0;
-double nutation_obliquity = 0.0;
 
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerCentury = 36525.0;
-constexpr double kNoDate = -1.0;
 constexpr int kMultipleColumns = 8;
-
-double nutation_date = kNoDate;  // cache key of nutationAngles
 
 // Fundamental argument in radians from its IAU 1980 polynomial in degrees.
 double argument(double c0, double c1, double c2, double c3, double T) {
@@ -66,13 +58,13 @@ const PreparedSeries& preparedSeries() {
 
 }  // namespace
 
-int sinCosMultiples(int16_t k, double a, int16_t n) {
+int sinCosMultiples(Multiples& m, int16_t k, double a, int16_t n) {
     if (k < 0 || k >= 5) return 0;
     if (n > kMultipleColumns) n = kMultipleColumns;
     double su = std::sin(a);
     double cu = std::cos(a);
-    double* sv = sin_multiples[k];
-    double* cv = cos_multiples[k];
+    double* sv = m.sin[k];
+    double* cv = m.cos[k];
     sv[0] = su;
     cv[0] = cu;
     sv[1] = 2.0 * su * cu;
@@ -84,9 +76,9 @@ int sinCosMultiples(int16_t k, double a, int16_t n) {
     return 0;
 }
 
-int nutationAngles(double J) {
-    if (J == nutation_date) return 0;
-    nutation_date = J;
+int nutationAngles(Nutation& nut, Multiples& m, double J) {
+    if (J == nut.date) return 0;
+    nut.date = J;
     double T = (J - kJ2000) / kDaysPerCentury;
 
     double node = argument(125.0445222, -1934.1362608, 0.00207083, 0.00000222, T);
@@ -96,15 +88,15 @@ int nutationAngles(double J) {
     double D = argument(297.8503631, 445267.11148, -0.0019142, 0.000005278, T);
 
     // Rows in the order of the series' multipliers: l, l', F, D, Omega.
-    sinCosMultiples(0, l, 3);
-    sinCosMultiples(1, lp, 2);
-    sinCosMultiples(2, F, 4);
-    sinCosMultiples(3, D, 4);
-    sinCosMultiples(4, node, 2);
+    sinCosMultiples(m, 0, l, 3);
+    sinCosMultiples(m, 1, lp, 2);
+    sinCosMultiples(m, 2, F, 4);
+    sinCosMultiples(m, 3, D, 4);
+    sinCosMultiples(m, 4, node, 2);
 
     // The leading term, argument Omega, arc seconds.
-    double dpsi = (-17.1996 - 0.01742 * T) * sin_multiples[4][0];
-    double deps = (9.2025 + 0.00089 * T) * cos_multiples[4][0];
+    double dpsi = (-17.1996 - 0.01742 * T) * m.sin[4][0];
+    double deps = (9.2025 + 0.00089 * T) * m.cos[4][0];
 
     const PreparedSeries& series = preparedSeries();
     for (int row = 0; row < kNutationTermCount; ++row) {
@@ -114,12 +106,12 @@ int nutationAngles(double J) {
         // Sine and cosine of the row's argument by the addition formulas,
         // starting from its first non-zero multiplier (every row has one).
         const PreparedFactor& f0 = prepared.factor[0];
-        double S = f0.negative ? -sin_multiples[f0.table][f0.column] : sin_multiples[f0.table][f0.column];
-        double C = cos_multiples[f0.table][f0.column];
+        double S = f0.negative ? -m.sin[f0.table][f0.column] : m.sin[f0.table][f0.column];
+        double C = m.cos[f0.table][f0.column];
         for (int i = 1; i < prepared.count; ++i) {
             const PreparedFactor& f = prepared.factor[i];
-            const double s = f.negative ? -sin_multiples[f.table][f.column] : sin_multiples[f.table][f.column];
-            const double c = cos_multiples[f.table][f.column];
+            const double s = f.negative ? -m.sin[f.table][f.column] : m.sin[f.table][f.column];
+            const double c = m.cos[f.table][f.column];
             const double S1 = s * C + c * S;
             C = c * C - s * S;
             S = S1;
@@ -131,18 +123,18 @@ int nutationAngles(double J) {
         dpsi += a * S;
         deps += b * C;
     }
-    nutation_longitude = dpsi * kRadPerArcsec;
-    nutation_obliquity = deps * kRadPerArcsec;
+    nut.longitude = dpsi * kRadPerArcsec;
+    nut.obliquity = deps * kRadPerArcsec;
     return 0;
 }
 
-int nutate(double J, double p[3]) {
-    nutationAngles(J);
-    obliquity(J);
-    double eps = mean_obliquity;
-    double eps_true = eps + nutation_obliquity;
-    double dpsi = nutation_longitude;
-    double deps = nutation_obliquity;
+int nutate(Nutation& nut, Multiples& m, Obliquity& o, double J, double p[3], const Trace& trace) {
+    nutationAngles(nut, m, J);
+    obliquity(o, J);
+    double eps = o.mean;
+    double eps_true = eps + nut.obliquity;
+    double dpsi = nut.longitude;
+    double deps = nut.obliquity;
 
     double ce = std::cos(eps), se = std::sin(eps);
     double cet = std::cos(eps_true), set = std::sin(eps_true);
@@ -158,19 +150,7 @@ int nutate(double J, double p[3]) {
     q[2] = sp * set * x + (sde + (cp - 1.0) * ce * set) * y + (se * cp * set + ce * cet) * z;
 
     double dq[3] = {q[0] - x, q[1] - y, q[2] - z};
-    showCorrection("nutation", p, dq);
+    showCorrection("nutation", p, dq, trace);
     for (int k = 0; k < 3; ++k) p[k] = q[k];
     return 0;
-}
-
-void resetNutation() {
-    for (int k = 0; k < 5; ++k) {
-        for (int j = 0; j < kMultipleColumns; ++j) {
-            sin_multiples[k][j] = 0.0;
-            cos_multiples[k][j] = 0.0;
-        }
-    }
-    nutation_longitude = 0.0;
-    nutation_obliquity = 0.0;
-    nutation_date = kNoDate;
 }

@@ -4,13 +4,24 @@
 
 #include <cstdint>
 
-extern double sin_multiples[5][8];
-extern double cos_multiples[5][8];
-extern double nutation_longitude;  // radians
-extern double nutation_obliquity;  // radians
+#include "ephemeris/base/trace.h"
+#include "ephemeris/solar/precession.h"
 
-int sinCosMultiples(int16_t k, double a, int16_t n);
-int nutationAngles(double J);        // J: TT; cached on the date
-int nutate(double J, double p[3]);   // mean equator/equinox of J -> true
+// sin(j a) and cos(j a), j = 1..8, of up to five angles: rows of work for
+// the nutation series and the lunar theory.
+struct Multiples {
+    double sin[5][8] = {};
+    double cos[5][8] = {};
+};
 
-void resetNutation();
+// The nutation of the last date asked for.
+struct Nutation {
+    double longitude = 0.0;  // radians
+    double obliquity = 0.0;  // radians
+    double date = -1.0;      // TT Julian date of the values, -1 = none yet
+};
+
+int sinCosMultiples(Multiples& m, int16_t k, double a, int16_t n);
+int nutationAngles(Nutation& nut, Multiples& m, double J);  // J: TT; kept for the date
+// Mean equator and equinox of J -> true; traces the correction.
+int nutate(Nutation& nut, Multiples& m, Obliquity& o, double J, double p[3], const Trace& trace);

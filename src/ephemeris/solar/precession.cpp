@@ -7,19 +7,12 @@
 
 #include <cmath>
 
-#include "ephemeris/solar/angles.h"
-
-double mean_obliquity = 0.0;
-double cos_obliquity = 0.0;
-double sin_obliquity = 0.0;
+#include "ephemeris/base/angles.h"
 
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerCentury = 36525.0;
-constexpr double kNoDate = -1.0;
-
-double obliquity_date = kNoDate;  // cache key of obliquity
 
 // Long-term tables in U = T/10 (ten Julian centuries from J2000), highest
 // power first.
@@ -64,8 +57,8 @@ void rotateZ(double& x, double& y, double a) {
 
 }  // namespace
 
-int obliquity(double J) {
-    if (J == obliquity_date) return 0;
+int obliquity(Obliquity& o, double J) {
+    if (J == o.date) return 0;
     double T = (J - kJ2000) / kDaysPerCentury;
     double eps;
     if (std::fabs(T) < 2.0) {
@@ -73,14 +66,14 @@ int obliquity(double J) {
     } else {
         eps = horner(kLaskarObliquity, T / 10.0);
     }
-    mean_obliquity = eps * kRadPerArcsec;
-    cos_obliquity = std::cos(mean_obliquity);
-    sin_obliquity = std::sin(mean_obliquity);
-    obliquity_date = J;
+    o.mean = eps * kRadPerArcsec;
+    o.cos = std::cos(o.mean);
+    o.sin = std::sin(o.mean);
+    o.date = J;
     return 0;
 }
 
-int precess(double R[3], double J, int16_t direction) {
+int precess(double R[3], double J, int16_t direction, Obliquity& o) {
     if (J == kJ2000) return 0;
     double T = (J - kJ2000) / kDaysPerCentury;
 
@@ -110,10 +103,10 @@ int precess(double R[3], double J, int16_t direction) {
 
     // Long-term model: rotate in the ecliptic frame of the source epoch.
     bool to_j2000 = direction == 1;
-    obliquity(to_j2000 ? J : kJ2000);
+    obliquity(o, to_j2000 ? J : kJ2000);
     double x = R[0];
-    double y = R[1] * cos_obliquity + R[2] * sin_obliquity;
-    double z = -R[1] * sin_obliquity + R[2] * cos_obliquity;
+    double y = R[1] * o.cos + R[2] * o.sin;
+    double z = -R[1] * o.sin + R[2] * o.cos;
 
     double U = T / 10.0;
     double pA = U * horner(kPrecessionLongitude, U) * kRadPerArcsec;
@@ -129,16 +122,9 @@ int precess(double R[3], double J, int16_t direction) {
     z = z1;
     rotateZ(x, y, to_j2000 ? -W : -W - pA);
 
-    obliquity(to_j2000 ? kJ2000 : J);
+    obliquity(o, to_j2000 ? kJ2000 : J);
     R[0] = x;
-    R[1] = y * cos_obliquity - z * sin_obliquity;
-    R[2] = y * sin_obliquity + z * cos_obliquity;
+    R[1] = y * o.cos - z * o.sin;
+    R[2] = y * o.sin + z * o.cos;
     return 0;
-}
-
-void resetPrecession() {
-    mean_obliquity = 0.0;
-    cos_obliquity = 0.0;
-    sin_obliquity = 0.0;
-    obliquity_date = kNoDate;
 }

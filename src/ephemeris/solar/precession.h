@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
-extern double mean_obliquity;  // radians, of the last date passed to obliquity
-extern double cos_obliquity;
-extern double sin_obliquity;
+// The mean obliquity of the last date asked for, with its cosine and sine.
+struct Obliquity {
+    double mean = 0.0;  // radians
+    double cos = 0.0;
+    double sin = 0.0;
+    double date = -1.0;  // TT Julian date of the values, -1 = none yet
+};
 
-int obliquity(double J);  // J: TT Julian date; cached on the date
-// direction +1: equinox of J -> J2000; -1: J2000 -> equinox of J.
-int precess(double R[3], double J, int16_t direction);
-
-void resetPrecession();
+int obliquity(Obliquity& o, double J);  // J: TT Julian date; kept for the date
+// direction +1: equinox of J -> J2000; -1: J2000 -> equinox of J. Leaves o
+// at the obliquity of the equinox the vector ends on (far from J2000).
+int precess(double R[3], double J, int16_t direction, Obliquity& o);

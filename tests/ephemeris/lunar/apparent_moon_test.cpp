@@ -16,13 +16,14 @@
 
 #include "chart/locations.h"
 #include "ephemeris/lunar/lunar_theory.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "ephemeris/solar/earth_orbit.h"
 #include "ephemeris/solar/precession.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ double hoursOf(int16_t h, int16_t m, double s) { return h + m / 60.0 + s / 3600.
 
 // The Moon for a UT instant through the computation entry, slot 1.
 void moonAt(double jd_ut_instant) {
-    storeSlotDate(jd_ut_instant, 1);
+    storeSlotDate(sky, jd_ut_instant, 1);
     computeForSlot(kBodyMoon, 1, 1);
 }
 
@@ -72,13 +73,13 @@ TEST(ApparentMoon, PlaceAgainstLibnovaPrecessedAndNutated) {
     // 301 instants from 1800 to 2100, odd fractions of the day.
     for (double jd = 2378496.5 + 0.137; jd < 2488069.5; jd += 364.03) {
         moonAt(jd);
-        const Time2& s = time2[1];
+        const Time2& s = sky.time2[1];
         const double ra = hoursOf(s.gcra_h, s.gcra_m, s.gcra_s) * 15.0 * kRadPerDeg;
         const double dec = s.gcdec_sign * hoursOf(s.gcdec_d, s.gcdec_m, s.gcdec_s) * kRadPerDeg;
         EXPECT_NEAR(ra, moon_ra, 1e-12);
         EXPECT_NEAR(dec, moon_dec, 1e-12);
         double ref_ra, ref_dec;
-        libnovaApparent(jd_tdt, &ref_ra, &ref_dec);
+        libnovaApparent(sky.jd_tdt, &ref_ra, &ref_dec);
         const double dra = std::remainder(ra - ref_ra, kTwoPi) * std::cos(dec) * kArcsecPerRad;
         const double ddec = (dec - ref_dec) * kArcsecPerRad;
         worst_ra = std::fmax(worst_ra, std::fabs(dra));
@@ -125,8 +126,8 @@ TEST(ApparentMoon, MoonsetAtJerusalemAgainstLibnova) {
         if (ln_get_lunar_rst(jd0, &site, &rst) != 0) continue;
         // The Moon an hour before it sets, as the evening reckoning sees it.
         moonAt(rst.set - 1.0 / 24.0);
-        const Time2& s = time2[1];
-        const double day_start = std::floor(jd_ut - 0.5) + 0.5;
+        const Time2& s = sky.time2[1];
+        const double day_start = std::floor(sky.jd_ut - 0.5) + 0.5;
         const double mine = day_start + hoursOf(s.mset_h, s.mset_m, s.mset_s) / 24.0;
         const double d = (mine - rst.set) * 1440.0;
         worst_rst = std::fmax(worst_rst, std::fabs(d));
@@ -134,7 +135,7 @@ TEST(ApparentMoon, MoonsetAtJerusalemAgainstLibnova) {
         sum2_rst += d * d;
         // The exact crossing of the same threshold by the oracle place
         // (secant steps from libnova's set time).
-        const double dt = jd_tdt - jd_ut;
+        const double dt = sky.jd_tdt - sky.jd_ut;
         double t0 = rst.set - 0.002, t1 = rst.set + 0.002;
         double f0 = oracleSetFunction(t0, dt, lon, lat), f1 = oracleSetFunction(t1, dt, lon, lat);
         for (int k = 0; k < 3 && f1 != f0; ++k) {
@@ -165,10 +166,10 @@ TEST(ApparentMoon, MoonsetAtJerusalemAgainstLibnova) {
 double instantOfZeroPassage(bool longitude) {
     double t = 2451545.0;
     obliquity(t);
-    jd_tdt = t;
+    sky.jd_tdt = t;
     double prev = 0.0;
     for (int k = 0; k < 40000; ++k, t += 0.001) {
-        jd_tdt = t;
+        sky.jd_tdt = t;
         obliquity(t);
         lunarPosition(t, moon_vec);
         double v = longitude ? moon_lon : moon_ra;
@@ -181,11 +182,11 @@ double instantOfZeroPassage(bool longitude) {
 // apparentMoon for a TT instant, the time scales and the Earth set as the
 // computation entry sets them.
 void apparentMoonAtTt(double tt) {
-    tn = 1;
+    sky.tn = 1;
     body = kBodyMoon;
-    jd_tdt = tt;
-    jd_ut = tt - 64.0 / 86400.0;
-    keplerPosition(jd_tdt, &earth_orbit, earth_helio, earth_polar);
+    sky.jd_tdt = tt;
+    sky.jd_ut = tt - 64.0 / 86400.0;
+    keplerPosition(sky.jd_tdt, &earth_orbit, earth_helio, earth_polar);
     apparentMoon();
 }
 
@@ -204,9 +205,9 @@ TEST(ApparentMoon, RatesStayTrueWhenTheMoonPassesZero) {
     // difference would make it about -6283.
     EXPECT_GT(ra_rate, 0.15);
     EXPECT_LT(ra_rate, 0.35);
-    const double transit = hoursOf(time2[1].transit_h, time2[1].transit_m, time2[1].transit_s);
+    const double transit = hoursOf(sky.time2[1].transit_h, sky.time2[1].transit_m, sky.time2[1].transit_s);
     apparentMoonAtTt(t_ra + 0.002);
-    const double transit_later = hoursOf(time2[1].transit_h, time2[1].transit_m, time2[1].transit_s);
+    const double transit_later = hoursOf(sky.time2[1].transit_h, sky.time2[1].transit_m, sky.time2[1].transit_s);
     EXPECT_NEAR(transit, transit_later, 0.01);
 
     // The longitude rate feeds the phase line: it must be continuous
@@ -223,7 +224,7 @@ TEST(ApparentMoon, RatesStayTrueWhenTheMoonPassesZero) {
 }
 
 TEST(ApparentMoon, PhaseAtThePrincipalPhasesOfJanuary2000) {
-    struct Case { double jd_ut; const char* name; double fraction; };
+    struct Case { double sky.jd_ut; const char* name; double fraction; };
     // New moon 6 Jan 18:14, first quarter 14 Jan 13:34, full moon 21 Jan
     // 04:40, last quarter 28 Jan 07:57 (UT).
     const Case cases[] = {{2451550.2597, "New Moon\n", 0.0}, {2451558.0653, "First Quarter\n", 0.5},
@@ -247,7 +248,7 @@ TEST(ApparentMoon, TraceLinesAndSlotFields) {
     std::string quiet;
     runCaptured("", [] { moonAt(2451545.0); }, &quiet);
     EXPECT_EQ(quiet, "");
-    const Time2 s = time2[1];
+    const Time2 s = sky.time2[1];
     // Semidiameter and parallax through the store codes 7 and 8.
     const double hp = moon_hp * kDegPerRad;
     EXPECT_NEAR(s.hp_deg, hp, 1e-9);
@@ -277,10 +278,10 @@ TEST(ApparentMoon, TraceLinesAndSlotFields) {
     std::string parallax_text = out.substr(hp1 + 19, sd - hp1 - 19);
     EXPECT_NE(out.find(parallax_text, sd), std::string::npos) << out;
     // The same slot fields as without printing.
-    EXPECT_EQ(time2[1].gcra_h, s.gcra_h);
-    EXPECT_EQ(time2[1].gcra_m, s.gcra_m);
-    EXPECT_DOUBLE_EQ(time2[1].gcra_s, s.gcra_s);
-    EXPECT_DOUBLE_EQ(time2[1].hp_deg, s.hp_deg);
+    EXPECT_EQ(sky.time2[1].gcra_h, s.gcra_h);
+    EXPECT_EQ(sky.time2[1].gcra_m, s.gcra_m);
+    EXPECT_DOUBLE_EQ(sky.time2[1].gcra_s, s.gcra_s);
+    EXPECT_DOUBLE_EQ(sky.time2[1].hp_deg, s.hp_deg);
 }
 
 }  // namespace

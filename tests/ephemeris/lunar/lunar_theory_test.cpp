@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "ephemeris/lunar/lunar_tables.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/nutation.h"
 #include "ephemeris/solar/precession.h"
 #include "shell/reset_state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ protected:
     void SetUp() override { resetState(); }
     // lunarPosition at a TT instant, as the apparent-moon step prepares it.
     static void at(double jd) {
-        jd_tdt = jd;
+        sky.jd_tdt = jd;
         obliquity(jd);
         lunarPosition(jd, moon_vec);
     }
@@ -277,7 +278,7 @@ TEST_F(LunarPositionTest, AtJ2000TheSecularTermsVanish) {
 
 TEST_F(LunarPositionTest, VectorsAndTheEarlierInstant) {
     const double jd = 2460000.5;
-    jd_tdt = jd;
+    sky.jd_tdt = jd;
     obliquity(jd);
     double v[3];
     lunarPosition(jd - 0.001, v);
@@ -288,7 +289,7 @@ TEST_F(LunarPositionTest, VectorsAndTheEarlierInstant) {
     EXPECT_NEAR(moon_vec_mean[0], cb * cl, 1e-15);
     EXPECT_NEAR(moon_vec_mean[1], ce * cb * sl - se * sb, 1e-15);
     EXPECT_NEAR(moon_vec_mean[2], se * cb * sl + ce * sb, 1e-15);
-    // The earlier call is nutated for jd_tdt, not for its own instant.
+    // The earlier call is nutated for sky.jd_tdt, not for its own instant.
     double w[3] = {moon_vec_mean[0], moon_vec_mean[1], moon_vec_mean[2]};
     nutate(jd, w);
     for (int k = 0; k < 3; ++k) {

@@ -1,5 +1,5 @@
 // Atmospheric refraction: both formulas, the limits, and the weather terms.
-#include "ephemeris/lunar/refraction.h"
+#include "ephemeris/local/refraction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rise, transit and set estimate: the transit, the hour-angle reduction,
 // the altitude reached at the set time for each body's threshold, the
 // circumpolar cases, and the printed lines.
-#include "ephemeris/lunar/rise_set.h"
+#include "ephemeris/local/rise_set.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,12 @@
 
 #include "chart/locations.h"
 #include "ephemeris/lunar/apparent_moon.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void setUp(int16_t which_body) {
     resetState();
     setCalculationLocation(1);
     body = which_body;
-    tn = 0;
+    sky.tn = 0;
     ra_rate = 0.0;
     dec_rate = 0.0;
 }
@@ -56,7 +57,7 @@ TEST(SolarRiseSet, TransitAndHourAngleReduction) {
         SCOPED_TRACE(c.name);
         setUp(kBodySun);
         EXPECT_EQ(riseTransitSet(c.J, c.H, 0.1), 0);
-        EXPECT_NEAR(slotHours(time2[0].transit_h, time2[0].transit_m, time2[0].transit_s), c.transit_hours,
+        EXPECT_NEAR(slotHours(sky.time2[0].transit_h, sky.time2[0].transit_m, sky.time2[0].transit_s), c.transit_hours,
                     1e-9);
         EXPECT_EQ(store_code, 0);
     }
@@ -84,7 +85,7 @@ TEST(SolarRiseSet, SetTimeReachesEachBodysThreshold) {
         moon_polar[2] = 385000.52899 / 149597870.7;
         const double J = 2451545.0, H = 0.3;
         riseTransitSet(J, H, c.dec);
-        const Time2& s = time2[0];
+        const Time2& s = sky.time2[0];
         double set_h = c.body == kBodySun ? slotHours(s.sset_h, s.sset_m, s.sset_s)
                                           : slotHours(s.mset_h, s.mset_m, s.mset_s);
         double k = 1.00273790934;
@@ -102,7 +103,7 @@ TEST(SolarRiseSet, DeclinationRateCorrectionFollowsTheMotion) {
     const double J = 2450163.0, H = 0.4, dec = 0.0;  // 1996 Mar 20, noon
     dec_rate = 0.0069;
     riseTransitSet(J, H, dec);
-    const Time2& s = time2[0];
+    const Time2& s = sky.time2[0];
     double set_h = slotHours(s.sset_h, s.sset_m, s.sset_s);
     double days = (set_h - 12.0) / 24.0;
     double phi = observer.latitude * kRadPerDeg;
@@ -125,12 +126,12 @@ TEST(SolarRiseSet, NoRiseOrSetKeepsTheSetFields) {
         SCOPED_TRACE(c.name);
         setUp(kBodySun);
         observer.latitude = c.latitude;
-        time2[0].sset_h = 77;
+        sky.time2[0].sset_h = 77;
         printing = 1;
         std::string out;
         runCaptured("", [&] { riseTransitSet(2451545.0, 0.2, c.dec); }, &out);
         printing = 0;
-        EXPECT_EQ(time2[0].sset_h, 77);
+        EXPECT_EQ(sky.time2[0].sset_h, 77);
         EXPECT_EQ(out.find("rises"), std::string::npos) << out;
         EXPECT_EQ(out.rfind("approx local meridian transit", 0), 0u) << out;
     }
@@ -152,12 +153,12 @@ TEST(SolarRiseSet, PrintedLinesAndOtherBodies) {
     // A body other than the Sun and the Moon prints its rising but stores
     // and prints no set time.
     setUp(2);
-    time2[0].sset_h = 55;
-    time2[0].mset_h = 66;
+    sky.time2[0].sset_h = 55;
+    sky.time2[0].mset_h = 66;
     printing = 1;
     runCaptured("", [&] { riseTransitSet(2451545.25, 0.0, 0.1); }, &out);
-    EXPECT_EQ(time2[0].sset_h, 55);
-    EXPECT_EQ(time2[0].mset_h, 66);
+    EXPECT_EQ(sky.time2[0].sset_h, 55);
+    EXPECT_EQ(sky.time2[0].mset_h, 66);
     EXPECT_NE(out.find("UT,  sets approx UT\n"), std::string::npos) << out;
     printing = 0;
 }

@@ -1,7 +1,7 @@
 // Sidereal time against ERFA, the ecliptic of date, diurnal parallax and
 // aberration by their geometry, and the horizon coordinates of the
 // topocentric place against ERFA's hour-angle conversions.
-#include "ephemeris/lunar/topocentric.h"
+#include "ephemeris/local/topocentric.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -10,11 +10,12 @@
 #include <cstdio>
 
 #include "chart/locations.h"
-#include "ephemeris/lunar/refraction.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/local/refraction.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/precession.h"
 #include "shell/reset_state.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ TEST(SolarSiderealTime, MatchesErfaGmst82WithTheEquationOfTheEquinoxes) {
     double worst_82 = 0.0, worst_94 = 0.0;
     // From 2500 B.C. to A.D. 3000, odd fractions of the day included.
     for (double J = 2451545.0 - 36525.0 * 45.0; J < 2451545.0 + 36525.0 * 10.0; J += 3652.5 * 1.7 + 0.3137) {
-        jd_tdt = J + 64.0 / kSecondsPerDay;
+        sky.jd_tdt = J + 64.0 / kSecondsPerDay;
         double mine = siderealTime(J, 0.0);
         ASSERT_GE(mine, 0.0);
         ASSERT_LT(mine, kSecondsPerDay);
         double dpsi, deps;
-        eraNut80(jd_tdt, 0.0, &dpsi, &deps);
-        double gast = eraGmst82(J, 0.0) + dpsi * std::cos(eraObl80(jd_tdt, 0.0));
+        eraNut80(sky.jd_tdt, 0.0, &dpsi, &deps);
+        double gast = eraGmst82(J, 0.0) + dpsi * std::cos(eraObl80(sky.jd_tdt, 0.0));
         double ref = wrapSeconds(gast * kSecondsPerDay / kTwoPi);
         worst_82 = std::max(worst_82, secondsApart(mine, ref));
         if (std::fabs(J - 2451545.0) < 36525.0 * 2.0) {
@@ -63,14 +64,14 @@ TEST(SolarSiderealTime, MatchesErfaGmst82WithTheEquationOfTheEquinoxes) {
 
 TEST(SolarSiderealTime, DayStartLongitudeAndReduction) {
     resetState();
-    jd_tdt = 2451544.5;
+    sky.jd_tdt = 2451544.5;
     // At 0h UT (f exactly 0.5) no seconds of the day are added.
     double at0h = siderealTime(2451544.5, 0.0);
     double T0 = (2451544.5 - 2451545.0) / 36525.0;
     double g0 = ((-6.2e-06 * T0 + 0.093104) * T0 + 8640184.812866) * T0 + 24110.54841;
     double dpsi, deps;
-    eraNut80(jd_tdt, 0.0, &dpsi, &deps);
-    double e = dpsi * std::cos(eraObl80(jd_tdt, 0.0)) * kSecondsPerDay / kTwoPi;
+    eraNut80(sky.jd_tdt, 0.0, &dpsi, &deps);
+    double e = dpsi * std::cos(eraObl80(sky.jd_tdt, 0.0)) * kSecondsPerDay / kTwoPi;
     EXPECT_NEAR(at0h, wrapSeconds(g0 + e), 1e-6);
     // East longitude adds 240 s per degree, reduced to one day.
     EXPECT_NEAR(secondsApart(siderealTime(2451544.5, 35.0), at0h), 8400.0, 1e-6);
@@ -175,12 +176,12 @@ TEST(SolarTopocentricPlace, HorizonAndEquatorialFieldsAgreeWithErfa) {
         resetState();
         setCalculationLocation(1);
         body = c.which_body;
-        tn = c.which_body == kBodyMoon ? 1 : 0;
+        sky.tn = c.which_body == kBodyMoon ? 1 : 0;
         const double J = 2450163.25;
-        jd_tdt = J + 62.0 / 86400.0;
+        sky.jd_tdt = J + 62.0 / 86400.0;
         double pol[3] = {c.ra, c.dec, c.dist};
         EXPECT_EQ(topocentricPlace(pol, J), 0);
-        const Time2& s = time2[tn];
+        const Time2& s = sky.time2[sky.tn];
 
         // The corrected place, by the module's own corrections.
         double last = siderealTime(J, observer.longitude) * kRadPerDeg / 240.0;
@@ -208,9 +209,9 @@ TEST(SolarTopocentricPlace, HorizonAndEquatorialFieldsAgreeWithErfa) {
             EXPECT_EQ(s.refraction, 0.0);
         }
         if (c.which_body == kBodySun) {
-            EXPECT_EQ(time2[0].sun_dist, c.dist);
+            EXPECT_EQ(sky.time2[0].sun_dist, c.dist);
         } else {
-            EXPECT_EQ(time2[1].moon_dist, c.dist);
+            EXPECT_EQ(sky.time2[1].moon_dist, c.dist);
         }
         EXPECT_EQ(store_code, 0);
     }

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -92,14 +93,14 @@ TEST(FoundAngles, FormatHoursPrintsTruncatedParts) {
 
 TEST(FoundAngles, FormatDegreesStoresSignedGroupsByCode) {
     resetState();
-    tn = 4;
+    sky.tn = 4;
     const double x = -0.5 * kRadPerDeg;
     for (int16_t code : {2, 3, 6}) {
         store_code = code;
         formatDegrees(x);
         EXPECT_EQ(store_code, 0) << code;
     }
-    const Time2& s = time2[4];
+    const Time2& s = sky.time2[4];
     EXPECT_EQ(s.gcdec_d, 0);
     EXPECT_EQ(s.gcdec_m, 30);
     EXPECT_NEAR(s.gcdec_s, 0.0, 1e-9);
@@ -110,38 +111,38 @@ TEST(FoundAngles, FormatDegreesStoresSignedGroupsByCode) {
     EXPECT_EQ(s.tcdec_nr_sign, -1);
     store_code = 2;
     formatDegrees(0.0);
-    EXPECT_EQ(time2[4].gcdec_sign, 1);
+    EXPECT_EQ(sky.time2[4].gcdec_sign, 1);
     // Nothing went to slot 0 (only its selector is used).
-    EXPECT_EQ(time2[0].gcdec_m, 0);
+    EXPECT_EQ(sky.time2[0].gcdec_m, 0);
 }
 
 TEST(FoundAngles, FormatDegreesUnsignedCodesAndParallaxDegrees) {
     resetState();
-    tn = 1;
+    sky.tn = 1;
     store_code = 8;
     formatDegrees(-0.95 * kRadPerDeg);
-    EXPECT_EQ(time2[1].hp_d, 0);
-    EXPECT_EQ(time2[1].hp_m, 57);
-    EXPECT_NEAR(time2[1].hp_s, 0.0, 1e-9);
-    EXPECT_NEAR(time2[1].hp_deg, 0.95, 1e-12);
+    EXPECT_EQ(sky.time2[1].hp_d, 0);
+    EXPECT_EQ(sky.time2[1].hp_m, 57);
+    EXPECT_NEAR(sky.time2[1].hp_s, 0.0, 1e-9);
+    EXPECT_NEAR(sky.time2[1].hp_deg, 0.95, 1e-12);
     store_code = 7;
     formatDegrees((0.25 + 10.0 / 3600) * kRadPerDeg);
-    EXPECT_EQ(time2[1].sd_d, 0);
-    EXPECT_EQ(time2[1].sd_m, 15);
-    EXPECT_NEAR(time2[1].sd_s, 10.0, 1e-9);
+    EXPECT_EQ(sky.time2[1].sd_d, 0);
+    EXPECT_EQ(sky.time2[1].sd_m, 15);
+    EXPECT_NEAR(sky.time2[1].sd_s, 10.0, 1e-9);
     EXPECT_EQ(store_code, 0);
 }
 
 TEST(FoundAngles, UnknownCodeStaysArmedAndCodeZeroStoresNothing) {
     resetState();
-    tn = 2;
+    sky.tn = 2;
     store_code = 4;  // a code of formatHours only
     formatDegrees(0.3);
     EXPECT_EQ(store_code, 4);
     formatHours(kPi / 2);  // 6 h into the sunset group
     EXPECT_EQ(store_code, 0);
-    EXPECT_EQ(time2[2].sset_h, 6);
-    EXPECT_EQ(time2[2].gcdec_d, 0);
+    EXPECT_EQ(sky.time2[2].sset_h, 6);
+    EXPECT_EQ(sky.time2[2].gcdec_d, 0);
     store_code = 8;
     formatHours(1.0);
     EXPECT_EQ(store_code, 8);
@@ -149,16 +150,16 @@ TEST(FoundAngles, UnknownCodeStaysArmedAndCodeZeroStoresNothing) {
     formatHours(1.0);
     formatDegrees(1.0);
     EXPECT_EQ(store_code, 0);
-    EXPECT_EQ(time2[2].ut_h, 0);
-    EXPECT_EQ(time2[2].hp_d, 0);
+    EXPECT_EQ(sky.time2[2].ut_h, 0);
+    EXPECT_EQ(sky.time2[2].hp_d, 0);
 }
 
 TEST(FoundAngles, FormatHoursStoresEachGroup) {
     resetState();
-    tn = 3;
+    sky.tn = 3;
     const double x = (7 + 8.0 / 60 + 9.0 / 3600) * kPi / 12;  // 7h 08m 09s
     struct Group { int16_t code; const int16_t* h; const int16_t* m; const double* s; };
-    const Time2& t = time2[3];
+    const Time2& t = sky.time2[3];
     for (Group g : {Group{1, &t.ut_h, &t.ut_m, &t.ut_s}, {2, &t.gcra_h, &t.gcra_m, &t.gcra_s},
                     {3, &t.tcra_h, &t.tcra_m, &t.tcra_s}, {4, &t.sset_h, &t.sset_m, &t.sset_s},
                     {5, &t.mset_h, &t.mset_m, &t.mset_s},

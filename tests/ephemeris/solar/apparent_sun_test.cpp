@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/earth_orbit.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ namespace {
 std::string sunAt(double jd_tt, bool trace) {
     resetState();
     setCalculationLocation(1);
-    tn = 0;
+    sky.tn = 0;
     body = kBodySun;
-    jd_tdt = jd_tt;
-    jd_ut = jd_tt - 64.0 / 86400.0;
-    keplerPosition(jd_tdt, &earth_orbit, earth_helio, earth_polar);
+    sky.jd_tdt = jd_tt;
+    sky.jd_ut = jd_tt - 64.0 / 86400.0;
+    keplerPosition(sky.jd_tdt, &earth_orbit, earth_helio, earth_polar);
     printing = trace ? 1 : 0;
     std::string out;
     runCaptured("", [] { apparentSun(); }, &out);
@@ -34,9 +35,9 @@ std::string sunAt(double jd_tt, bool trace) {
     return out;
 }
 
-double slotRaHours() { return time2[0].gcra_h + time2[0].gcra_m / 60.0 + time2[0].gcra_s / 3600.0; }
+double slotRaHours() { return sky.time2[0].gcra_h + sky.time2[0].gcra_m / 60.0 + sky.time2[0].gcra_s / 3600.0; }
 double slotDecDegrees() {
-    const Time2& s = time2[0];
+    const Time2& s = sky.time2[0];
     return s.gcdec_sign * (s.gcdec_d + s.gcdec_m / 60.0 + s.gcdec_s / 3600.0);
 }
 
@@ -46,13 +47,13 @@ TEST(SolarApparentSun, PlaceAtJ2000) {
     std::string out = sunAt(2451545.0, true);
     EXPECT_NE(out.find("light time 8.178"), std::string::npos) << out;
     EXPECT_NE(out.find("Apparent longitude 280.368 deg\n"), std::string::npos) << out;
-    EXPECT_EQ(time2[0].gcra_h, 18);
-    EXPECT_EQ(time2[0].gcra_m, 45);
-    EXPECT_NEAR(time2[0].gcra_s, 6.5, 0.05);
+    EXPECT_EQ(sky.time2[0].gcra_h, 18);
+    EXPECT_EQ(sky.time2[0].gcra_m, 45);
+    EXPECT_NEAR(sky.time2[0].gcra_s, 6.5, 0.05);
     EXPECT_NEAR(slotRaHours(), 18.7518, 5e-5);
     EXPECT_NEAR(slotDecDegrees(), -23.0328, 5e-5);
-    EXPECT_EQ(time2[0].gcdec_sign, -1);
-    EXPECT_NEAR(time2[0].sun_dist, 0.983318, 5e-7);
+    EXPECT_EQ(sky.time2[0].gcdec_sign, -1);
+    EXPECT_NEAR(sky.time2[0].sun_dist, 0.983318, 5e-7);
     EXPECT_NEAR(ra_rate, 0.01927, 5e-5);
 
     // Without printing, the same stores and not a byte of output.
@@ -138,7 +139,7 @@ TEST(SolarShowCorrection, PrintsOnlyWithPrinting) {
 TEST(SolarComputeForSlot, SunTraceLinesInOrder) {
     resetState();
     setCalculationLocation(1);
-    storeSlotDate(2450163.25, 0);  // 1996 March 20, 18:00
+    storeSlotDate(sky, 2450163.25, 0);  // 1996 March 20, 18:00
     printing = 1;
     std::string out;
     runCaptured("", [] { computeForSlot(kBodySun, 0, 1); }, &out);
@@ -165,10 +166,10 @@ TEST(SolarComputeForSlot, SunTraceLinesInOrder) {
     }
     EXPECT_EQ(at, out.size()) << "nothing after the topocentric line";
     // The slot has the computation's results.
-    EXPECT_EQ(time2[0].jd, 2450163.25);
-    EXPECT_EQ(time2[0].ut_h, 18);
-    EXPECT_EQ(time2[0].gcra_h, 0);  // at the equinox
+    EXPECT_EQ(sky.time2[0].jd, 2450163.25);
+    EXPECT_EQ(sky.time2[0].ut_h, 18);
+    EXPECT_EQ(sky.time2[0].gcra_h, 0);  // at the equinox
     EXPECT_EQ(tod_h, 18);
-    EXPECT_LT(time2[0].alt, 0.0);
-    EXPECT_EQ(time2[0].sset_h, 15);  // sunset at Jerusalem, about 15:50 UT
+    EXPECT_LT(sky.time2[0].alt, 0.0);
+    EXPECT_EQ(sky.time2[0].sset_h, 15);  // sunset at Jerusalem, about 15:50 UT
 }

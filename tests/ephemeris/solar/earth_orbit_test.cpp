@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/precession.h"
 #include "shell/reset_state.h"
 

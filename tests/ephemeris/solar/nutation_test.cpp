@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/nutation_terms.h"
 #include "ephemeris/solar/precession.h"
 #include "shell/reset_state.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "shell/reset_state.h"
 
 namespace {

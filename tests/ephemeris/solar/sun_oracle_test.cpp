@@ -12,12 +12,13 @@
 #include <cstdio>
 
 #include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "ephemeris/solar/earth_orbit.h"
 #include "shell/reset_state.h"
 #include "time/calendar.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
@@ -65,17 +66,17 @@ void referenceSun(double jd_tt, double* ra, double* dec) {
 
 // TT - UT for the reference near the present: 32.184 s + TAI - UTC (the
 // sub-second UT1 - UTC is left out; it moves sunset by milliseconds).
-double referenceDeltaT(double jd_ut) {
+double referenceDeltaT(double sky.jd_ut) {
     int iy, im, id;
     double fd, dat;
-    eraJd2cal(jd_ut, 0.0, &iy, &im, &id, &fd);
+    eraJd2cal(sky.jd_ut, 0.0, &iy, &im, &id, &fd);
     eraDat(iy, im, id, fd, &dat);
     return 32.184 + dat;
 }
 
-void referenceSunUt(double jd_ut, ln_equ_posn* pos) {
+void referenceSunUt(double sky.jd_ut, ln_equ_posn* pos) {
     double ra, dec;
-    referenceSun(jd_ut + referenceDeltaT(jd_ut) / 86400.0, &ra, &dec);
+    referenceSun(sky.jd_ut + referenceDeltaT(sky.jd_ut) / 86400.0, &ra, &dec);
     pos->ra = ra * kDegPerRad;
     pos->dec = dec * kDegPerRad;
 }
@@ -84,13 +85,13 @@ void referenceSunUt(double jd_ut, ln_equ_posn* pos) {
 void programSun(double jd_tt, double* ra, double* dec) {
     resetState();
     setCalculationLocation(1);
-    tn = 0;
+    sky.tn = 0;
     body = kBodySun;
-    jd_tdt = jd_tt;
-    jd_ut = jd_tt - 60.0 / 86400.0;
-    keplerPosition(jd_tdt, &earth_orbit, earth_helio, earth_polar);
+    sky.jd_tdt = jd_tt;
+    sky.jd_ut = jd_tt - 60.0 / 86400.0;
+    keplerPosition(sky.jd_tdt, &earth_orbit, earth_helio, earth_polar);
     apparentSun();
-    const Time2& s = time2[0];
+    const Time2& s = sky.time2[0];
     *ra = (s.gcra_h + s.gcra_m / 60.0 + s.gcra_s / 3600.0) * 15.0 * kRadPerDeg;
     *dec = s.gcdec_sign * (s.gcdec_d + s.gcdec_m / 60.0 + s.gcdec_s / 3600.0) * kRadPerDeg;
 }
@@ -135,9 +136,9 @@ TEST(SolarOracle, SunsetAtJerusalemAgainstLibnovaSearch1990To2010) {
         resetState();
         setCalculationLocation(1);
         // The program's way: a slot at the day, 15:00 UT, near sunset.
-        storeSlotDate(day + 15.0 / 24.0, 0);
+        storeSlotDate(sky, day + 15.0 / 24.0, 0);
         computeForSlot(kBodySun, 0, 1);
-        const Time2& s = time2[0];
+        const Time2& s = sky.time2[0];
         double mine_h = s.sset_h + s.sset_m / 60.0 + s.sset_s / 3600.0;
 
         ln_lnlat_posn place = {observer.longitude, observer.latitude};

@@ -1,6 +1,4 @@
-// Angle, vector and formatting helpers. Angles in radians unless stated.
-// The two formatters print (with printing on) and store into slot tn by the
-// store selector.
+// Angle and vector helpers. Angles in radians unless stated.
 #pragma once
 
 constexpr double kPi = 3.141592653589793;
@@ -13,8 +11,11 @@ constexpr double kRadPerArcsec = 4.84813681109536e-06;
 double mod360(double x);                 // degrees into [0, 360]
 double mod2pi(double x);                 // radians into [0, 2pi)
 double atan2pos(double x, double y);     // angle of (x, y) in [0, 2pi); x first
-void formatDegrees(double x);            // degrees, arc minutes, arc seconds
-void formatHours(double x);              // hours, minutes, seconds; 2pi = 24 h
-void vectorAngles(const double p[3], const double q[3], const double e[3]);
 
-extern double vecLenP, vecLenQ, vecLenE, cosPQ, cosEP, cosQE;
+// The lengths of three vectors p, q, e and the cosines of the angles
+// between them.
+struct VectorAngles {
+    double len_p, len_q, len_e;
+    double cos_pq, cos_ep, cos_qe;
+};
+VectorAngles vectorAngles(const double p[3], const double q[3], const double e[3]);

@@ -1,7 +1,6 @@
-// The year entry: which civil date a computation is for (typed year, the
-// historical-event list, or the current slot's date), the program's year
-// range, and the Julian date and weekday of that date.
-#include "time/year_entry.h"
+// The year entry: the year prompt, the historical-event list and the
+// program's year range.
+#include "shell/year_entry.h"
 
 #include "chart/festivals.h"
 #include "chart/locations.h"
@@ -9,15 +8,12 @@
 #include "platform/console.h"
 #include "reckoning/state.h"
 #include "shell/legend.h"
-#include "time/calendar.h"
-#include "time/time_slots.h"
+#include "sky/compute.h"
+#include "sky/process_sky.h"
 
 namespace {
 
 constexpr int32_t kDefaultYear = 34;          // A.D. 34, the first year shown
-constexpr int32_t kStartYearValue = 1996;     // cur_year before any entry
-constexpr int16_t kTypedMonth = 6;            // a typed year means day 0 of June,
-constexpr double kTypedDay = 0.0;             // that is 31 May
 constexpr int16_t kListShowRequest = 1;       // event_list_state: show the list
 constexpr int16_t kEntryReturnToNormal = 20;  // the entry that ends an event run
 constexpr int16_t kFirstEntryState = 300;     // event_list_state after entry 1
@@ -46,7 +42,7 @@ int16_t chooseListEntry() {
 }
 
 // The range rule: both ends lead to the first year of the range.
-void applyRangeRule() {
+void applyRangeRule(int32_t& cur_year) {
     if (cur_year > kLastYear || cur_year < kFirstYear) {
         conPuts("Year out of range.\n");
         conPuts("You realize that the celestial mechanical theory is only good for -3000 to 3000?\n");
@@ -80,9 +76,7 @@ const PresetEntry preset_list[kPresetCount] = {
     {55, false, 70, 4},
 };
 
-int32_t cur_year = kStartYearValue;
-
-void applyPresetEntry(int16_t n) {
+void applyPresetEntry(int16_t n, int32_t& cur_year) {
     if (n < 1 || n > kPresetCount) n = 1;
     const PresetEntry& entry = preset_list[n - 1];
     event_list_state = n;
@@ -114,56 +108,27 @@ void applyPresetEntry(int16_t n) {
     }
 }
 
-double enterYear() {
-    // A date taken from the slot is used as it stands: the range rule and
-    // the question for another year apply only to a typed or listed year.
-    bool chosen = true;
+int32_t enterYear(int16_t date_source) {
+    int32_t cur_year = sky.cur_year;
     for (;;) {
-        if ((date_src == 0 || date_src == -1) && event_list_state != kListShowRequest) {
+        if (event_list_state != kListShowRequest) {
             printYearPrompt();
-            if (date_src == -1) {
+            if (date_source == -1) {
                 cur_year = kDefaultYear;
-                date_src = 0;
+                date_source = 0;
                 calculation_location_index = 1;
             } else {
                 readInt32(&cur_year);  // nothing converted: the previous year stays
             }
             cls();
         } else {
-            cur_year = time2[tn].year;
-            if (event_list_state == kListShowRequest) {
-                applyPresetEntry(chooseListEntry());
-            } else {
-                chosen = false;
-            }
+            cur_year = sky.time2[0].year;
+            applyPresetEntry(chooseListEntry(), cur_year);
         }
-        if (chosen) applyRangeRule();
+        applyRangeRule(cur_year);
         if (cur_year != 0) break;
-        conPuts("There is no year 0.\n");
-        if (!chosen) {
-            // Nothing to ask: a slot that holds no date gives Julian date 0.
-            time2[tn].weekday = weekdayOfJulian(0.0);
-            return 0.0;
-        }
         // A typed year 0 asks for the year again (the list has no year 0).
+        conPuts("There is no year 0.\n");
     }
-
-    int16_t month = kTypedMonth;
-    double day = kTypedDay;
-    if (date_src != 0) {
-        month = time2[tn].month;
-        day = time2[tn].day;
-    }
-    if (store_code == 1) {
-        store_code = 0;
-        time2[tn].year = cur_year;
-        time2[tn].month = month;
-        time2[tn].day = day;
-    }
-    double jd = calendarToJulian(cur_year, month, day);
-    time2[tn].jd = jd;
-    time2[tn].weekday = weekdayOfJulian(jd);
-    return jd;
+    return cur_year;
 }
-
-void resetYearEntry() { cur_year = kStartYearValue; }

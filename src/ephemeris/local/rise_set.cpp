@@ -1,16 +1,11 @@
 // Meridian transit, rising and setting for the UT date of J, assuming the
-// right ascension and declination change uniformly at ra_rate and dec_rate.
+// right ascension and declination change uniformly at the body's rates.
 // Times are angles of the UT day (2pi = 24 h, 0 = 0h UT of J's date).
-#include "ephemeris/lunar/rise_set.h"
+#include "ephemeris/local/rise_set.h"
 
 #include <cmath>
 
-#include "chart/locations.h"
-#include "ephemeris/lunar/apparent_moon.h"
-#include "ephemeris/solar/angles.h"
-#include "ephemeris/solar/apparent_sun.h"
-#include "platform/console.h"
-#include "time/time_slots.h"
+#include "ephemeris/base/angles.h"
 
 namespace {
 
@@ -22,10 +17,13 @@ constexpr double kMoonRefraction = -0.009890586494634533;    // radians, about 3
 constexpr double kMoonParallaxLessSemidiameter = 0.7274924;  // of the horizontal parallax
 
 // Sine of the altitude of the body's centre at rising and setting.
-double horizonSine() {
-    if (body == kBodySun) return kSinMinus50Arcmin;
-    if (body == kBodyMoon) {
-        double parallax = std::asin(1.0 / (moon_polar[2] * kEarthRadiiPerAu));
+constexpr int16_t kSun = 0;
+constexpr int16_t kMoon = 3;
+
+double horizonSine(const BodyMotion& motion) {
+    if (motion.body == kSun) return kSinMinus50Arcmin;
+    if (motion.body == kMoon) {
+        double parallax = std::asin(1.0 / (motion.moon_distance * kEarthRadiiPerAu));
         return std::sin(kMoonParallaxLessSemidiameter * parallax + kMoonRefraction);
     }
     return kSinMinus34Arcmin;
@@ -33,7 +31,8 @@ double horizonSine() {
 
 }  // namespace
 
-int riseTransitSet(double J, double H, double dec) {
+int riseTransitSet(double J, double H, double dec, const BodyMotion& motion, const Observer& observer,
+                   BodyPlace& out, const Trace& trace) {
     double phi = observer.latitude * kRadPerDeg;
     double cphi = std::cos(phi), sphi = std::sin(phi);
     double cd = std::cos(dec), sd = std::sin(dec);
@@ -46,38 +45,35 @@ int riseTransitSet(double J, double H, double dec) {
     while (Hy < -kPi) Hy += kTwoPi;
     while (Hy > kPi) Hy -= kTwoPi;
 
-    double k = -ra_rate / kTwoPi + kSiderealPerSolarDay;
+    double k = -motion.ra_rate / kTwoPi + kSiderealPerSolarDay;
 
     double transit = x - Hy / k;
-    if (printing) conPuts("approx local meridian transit");
-    store_code = 7;
-    formatHours(transit);
-    if (printing) conPrintf("UT  (date + %.5lf)\n", transit / kTwoPi);
+    trace.puts("approx local meridian transit");
+    out.transit = formatHours(transit);
+    trace.puts(hoursText(out.transit));
+    trace.printf("UT  (date + %.5lf)\n", transit / kTwoPi);
 
     if (cphi == 0.0 || cd == 0.0) return 0;
 
-    double N = horizonSine();
+    double N = horizonSine(motion);
     double y = (N - sphi * sd) / (cphi * cd);
     // At or beyond +-1 the body stays on one side of that altitude all day.
     if (!(y > -1.0 && y < 1.0)) return 0;
 
-    double z = -dec_rate * (sphi + kSinMinus34Arcmin * sd) / (kTwoPi * cphi * cd * cd);
+    double z = -motion.dec_rate * (sphi + kSinMinus34Arcmin * sd) / (kTwoPi * cphi * cd * cd);
     z /= std::sqrt(1.0 - y * y);
     y = std::acos(y);  // semi-diurnal arc
 
-    if (printing) {
-        conPuts("rises approx ");
-        formatHours(x - (Hy + y) * (1.0 + z) / k);
-        conPuts("UT,  sets approx ");
+    if (trace.on) {
+        trace.puts("rises approx ");
+        trace.puts(hoursText(formatHours(x - (Hy + y) * (1.0 + z) / k)));
+        trace.puts("UT,  sets approx ");
     }
     double set = x - (Hy - y) * (1.0 - z) / k;
-    if (body == kBodySun) {
-        store_code = 4;
-        formatHours(set);
-    } else if (body == kBodyMoon) {
-        store_code = 5;
-        formatHours(set);
+    if (motion.body == kSun || motion.body == kMoon) {
+        out.set = formatHours(set);
+        trace.puts(hoursText(out.set));
     }
-    if (printing) conPuts("UT\n");
+    trace.puts("UT\n");
     return 0;
 }

@@ -1,14 +1,16 @@
 // Time slots: the ten records through which every astronomical computation
-// runs, the store selector that routes formatter output into them, and the
-// computation entry computeForSlot.
+// runs, and the Sky that owns them with the working state of the astronomy.
 #pragma once
 
 #include <cstdint>
 
+#include "ephemeris/base/trace.h"
+#include "ephemeris/lunar/apparent_moon.h"
+#include "ephemeris/solar/solar_state.h"
+
 // One time slot. Fields in the order of the record; 16-bit and 32-bit
 // integers are signed. RA = right ascension, Dec = declination.
 struct Time2 {
-    int16_t store_code;            // only slot 0's copy is used: the store selector
     int16_t ut_h, ut_m;            // clock time of the slot's instant (entered scale)
     double ut_s;
     int16_t sset_h, sset_m;        // Sun's set time, UT
@@ -61,19 +63,30 @@ constexpr int kTimeSlotCount = 10;
 constexpr int16_t kBodySun = 0;
 constexpr int16_t kBodyMoon = 3;
 
-extern Time2 time2[kTimeSlotCount];
-// The process-wide store selector: the first field of slot 0.
-extern int16_t& store_code;
+// One sky: the slots, the current computation's instant on both time
+// scales, the trace switch and sink, and the working state of the solar and
+// lunar computations. Each reckoning owns one; two skies never share state.
+struct Sky {
+    Sky();  // the trace sink writes to the console, switched off
 
-extern int16_t tn;         // current slot index
-extern int16_t body;       // 0 Sun, 3 Moon, other: Earth only
-extern int16_t date_src;   // 0 typed, -1 first run (default year), other: from slot tn
-extern double jd_entry;    // instant being computed, entered scale (UT)
-extern double jd_ut;       // the instant on UT
-extern double jd_tdt;      // the instant on Terrestrial Time
-extern int16_t tod_h, tod_m;  // clock time used for a typed date
-extern double tod_s;
-extern int16_t printing;   // trace switch of the formatters and astronomy routines
+    Time2 time2[kTimeSlotCount]{};
+    int16_t tn = 0;            // current slot index
+    int16_t body = 0;          // 0 Sun, 3 Moon, other: Earth only
+    int16_t date_src = 0;      // 0 typed date, other: from slot tn
+    double jd_entry = 0.0;     // instant being computed, entered scale (UT)
+    double jd_ut = 0.0;        // the instant on UT
+    double jd_tdt = 0.0;       // the instant on Terrestrial Time
+    int32_t cur_year = 1996;   // civil year of the last computation's date
+    Trace trace;               // trace switch (the program's "printing") and sink
+    SolarState solar;
+    LunarState lunar;
+    // The notice that Delta T is not known before 2489 B.C. is given once
+    // until this is cleared (the year loop clears it for every year).
+    bool delta_t_warning_given = false;
+    // Computations of the Sun and of the Moon made for the reckoning.
+    long sun_computations = 0;
+    long moon_computations = 0;
+};
 
 // The value of a sexagesimal group of a slot: hours (or degrees), minutes,
 // seconds.
@@ -93,16 +106,6 @@ inline double topocentricAirlessDecDeg(const Time2& s) {
     return s.tcdec_nr_sign * sexagesimal(s.tcdec_nr_d, s.tcdec_nr_m, s.tcdec_nr_s);
 }
 
-// The computation entry: date from the year entry or slot tn, time scales,
-// the Earth, then the Sun (body 0) or the Moon (body 3) into slot tn.
-void computeForSlot(int16_t body, int16_t tn, int16_t dateSource);
-
-// Makes tn the current slot and fills its date, weekday, clock time and jd
-// from a Julian date. An index outside 0..9 ends the program (status 0).
-int16_t storeSlotDate(double jd, int16_t tn);
-
-// The clock time of the current computation as a fraction of a day.
-double timeOfDayFraction();
-
-// Zero slots and computation globals (part of resetState).
-void resetTimeSlots();
+// Makes slot the current slot and fills its date, weekday, clock time and
+// jd from a Julian date. An index outside 0..9 ends the program (status 0).
+int16_t storeSlotDate(Sky& sky, double jd, int16_t slot);

@@ -1,21 +1,13 @@
 // From the apparent geocentric place to what the observer sees: local
 // apparent sidereal time (IAU 1982 with the equation of the equinoxes),
 // diurnal parallax and aberration, altitude and azimuth with refraction, and
-// the topocentric right ascension and declination. Also the conversion of a
-// J2000 equatorial vector to ecliptic coordinates of date.
-#include "ephemeris/lunar/topocentric.h"
+// the topocentric right ascension and declination.
+#include "ephemeris/local/topocentric.h"
 
 #include <cmath>
 
-#include "chart/locations.h"
-#include "ephemeris/lunar/refraction.h"
-#include "ephemeris/lunar/rise_set.h"
-#include "ephemeris/solar/angles.h"
-#include "ephemeris/solar/apparent_sun.h"
-#include "ephemeris/solar/nutation.h"
-#include "ephemeris/solar/precession.h"
-#include "platform/console.h"
-#include "time/time_slots.h"
+#include "ephemeris/base/angles.h"
+#include "ephemeris/local/refraction.h"
 
 namespace {
 
@@ -44,27 +36,7 @@ double intoHalfTurn(double a) {
 
 }  // namespace
 
-int eclipticOfDate(const double v[3], double J, double polar[3]) {
-    double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    double s[3] = {v[0], v[1], v[2]};
-    precess(s, J, -1);
-    obliquity(J);
-    double y = cos_obliquity * s[1] + sin_obliquity * s[2];
-    double z = -sin_obliquity * s[1] + cos_obliquity * s[2];
-    polar[0] = atan2pos(s[0], y);
-    polar[1] = r > 0.0 ? safeAsin(z / r) : 0.0;
-    polar[2] = r;
-    if (printing) {
-        conPuts("ecliptic long");
-        formatDegrees(polar[0]);
-        conPuts(" lat");
-        formatDegrees(polar[1]);
-        conPrintf(" rad %.6E\n", r);
-    }
-    return 0;
-}
-
-double siderealTime(double J, double longitude) {
+double siderealTime(double J, double longitude, double jd_tdt, SolarState& st) {
     // The preceding 0h UT and the seconds since then.
     double j0 = std::floor(J);
     double f = J - j0;
@@ -79,9 +51,9 @@ double siderealTime(double J, double longitude) {
     double T0 = (j0 - kJ2000) / kDaysPerCentury;
 
     // Equation of the equinoxes for the computation's TT instant.
-    nutationAngles(jd_tdt);
-    obliquity(jd_tdt);
-    double eqeq = kDegPerRad * nutation_longitude * cos_obliquity * kTimeSecondsPerDegree;
+    nutationAngles(st.nutation, st.multiples, jd_tdt);
+    obliquity(st.obliquity, jd_tdt);
+    double eqeq = kDegPerRad * st.nutation.longitude * st.obliquity.cos * kTimeSecondsPerDegree;
 
     double g0 = ((-6.2e-06 * T0 + 0.093104) * T0 + 8640184.812866) * T0 + 24110.54841;
     double ratio = ((-1.86e-05 * T0 + 0.186208) * T0 + 8640184.812866) / 3155760000.0 + 1.0;
@@ -89,7 +61,8 @@ double siderealTime(double J, double longitude) {
     return s - kSecondsPerDay * std::floor(s / kSecondsPerDay);
 }
 
-int diurnalParallax(double last, double* ra, double* dec, double dist) {
+int diurnalParallax(double last, double* ra, double* dec, double dist, const Observer& observer,
+                    const Trace& trace) {
     if (dist > kParallaxLimitAu) return -1;
     double phi = observer.geocentric_latitude * kRadPerDeg;
     double rho = observer.geocentric_distance;
@@ -102,11 +75,11 @@ int diurnalParallax(double last, double* ra, double* dec, double dist) {
     double len = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
     *ra = atan2pos(x[0], x[1]);
     *dec = len > 0.0 ? safeAsin(x[2] / len) : 0.0;
-    showCorrection("diurnal parallax", p, e);
+    showCorrection("diurnal parallax", p, e, trace);
     return 0;
 }
 
-int diurnalAberration(double last, double* ra, double* dec) {
+int diurnalAberration(double last, double* ra, double* dec, const Observer& observer, const Trace& trace) {
     double H = last - *ra;
     double phi = observer.geocentric_latitude * kRadPerDeg;
     double rho = observer.geocentric_distance;
@@ -115,31 +88,29 @@ int diurnalAberration(double last, double* ra, double* dec) {
     *ra += dra;
     double ddec = rho * std::cos(phi) * std::sin(H) * std::sin(*dec) * kDiurnalAberration;
     *dec += ddec;
-    if (printing) {
-        conPrintf("diurnal aberration dRA %.3lfs dDec %.2lf\"\n",
-                  kArcsecPerRad * dra * kTimeSecondsPerArcsec, kArcsecPerRad * ddec);
-    }
+    trace.printf("diurnal aberration dRA %.3lfs dDec %.2lf\"\n", kArcsecPerRad * dra * kTimeSecondsPerArcsec,
+                 kArcsecPerRad * ddec);
     return 0;
 }
 
-int topocentricPlace(const double pol[3], double J) {
-    double ra = pol[0];
-    double dec = pol[1];
-    double dist = pol[2];
-    if (body == kBodySun) time2[0].sun_dist = dist;
-    if (body == kBodyMoon) time2[1].moon_dist = dist;
+int topocentricPlace(const GeocentricPlace& g, double J, double jd_tdt, const BodyMotion& motion,
+                     const Observer& observer, SolarState& s, BodyPlace& out, const Trace& trace) {
+    double ra = g.ra;
+    double dec = g.dec;
+    double dist = g.distance;
+    out.distance = dist;
 
-    double last = siderealTime(J, observer.longitude) * kRadPerDeg / kTimeSecondsPerDegree;
+    double last = siderealTime(J, observer.longitude, jd_tdt, s) * kRadPerDeg / kTimeSecondsPerDegree;
     double H = last - ra;
-    if (printing) conPuts("Local apparent sidereal time ");
-    formatHours(last);
-    if (printing) conPuts("\n");
+    trace.puts("Local apparent sidereal time ");
+    if (trace.on) trace.puts(hoursText(formatHours(last)));
+    trace.puts("\n");
 
     // Transit and rise/set from the geocentric place.
-    riseTransitSet(J, H, dec);
+    riseTransitSet(J, H, dec, motion, observer, out, trace);
 
-    diurnalParallax(last, &ra, &dec, dist);
-    diurnalAberration(last, &ra, &dec);
+    diurnalParallax(last, &ra, &dec, dist, observer, trace);
+    diurnalAberration(last, &ra, &dec, observer, trace);
 
     // Horizon coordinates; azimuth from north through east.
     double phi = observer.latitude * kRadPerDeg;
@@ -152,11 +123,10 @@ int topocentricPlace(const double pol[3], double J) {
     double azimuth = atan2pos(D, N) * kDegPerRad;
     double altitude = safeAsin(cd * cH * cphi + sd * sphi) * kDegPerRad;
 
-    Time2& slot = time2[tn];
-    slot.alt_nr = altitude;
-    slot.azm_nr = azimuth;
+    out.alt_nr = altitude;
+    out.azm_nr = azimuth;
 
-    double refr = atmosphericRefraction(altitude);
+    double refr = atmosphericRefraction(altitude, observer);
     altitude += refr;
 
     // Back to the equator with the refracted altitude.
@@ -169,31 +139,31 @@ int topocentricPlace(const double pol[3], double J) {
     double H1 = atan2pos(cos_H1, sin_H1);
 
     double ra1 = ra, dec1 = dec;
-    store_code = 6;
-    formatHours(ra1);
-    store_code = 6;
-    formatDegrees(dec1);
+    out.tcra_nr = formatHours(ra1);
+    out.tcdec_nr = formatDegrees(dec1);
+    if (trace.on) {
+        trace.puts(hoursText(out.tcra_nr));
+        trace.puts(degreesText(out.tcdec_nr));
+    }
 
     double dec2 = safeAsin(sin_dec1);
     double ra2 = last - H1;
     double dra = intoHalfTurn(ra2 - ra1);
     double dra_s = kArcsecPerRad * dra / 15.0;
     double ddec_as = (dec2 - dec1) * kArcsecPerRad;
-    if (printing) {
-        conPrintf("atmospheric refraction %.3f deg  dRA %.3lfs dDec %.2lf\"\n", refr, dra_s, ddec_as);
-        conPrintf("Topocentric:  Altitude %.3lf deg, ", altitude);
-        conPrintf("Azimuth %.3lf deg\n", azimuth);
-    }
-    slot.alt = altitude;
-    slot.azm = azimuth;
-    slot.refraction = refr;
+    trace.printf("atmospheric refraction %.3f deg  dRA %.3lfs dDec %.2lf\"\n", refr, dra_s, ddec_as);
+    trace.printf("Topocentric:  Altitude %.3lf deg, ", altitude);
+    trace.printf("Azimuth %.3lf deg\n", azimuth);
+    out.alt = altitude;
+    out.azm = azimuth;
+    out.refraction = refr;
 
-    if (printing) conPuts("Topocentric: R.A.");
-    store_code = 3;
-    formatHours(ra2);
-    if (printing) conPuts(" Dec.");
-    store_code = 3;
-    formatDegrees(dec2);
-    if (printing) conPuts("\n");
+    trace.puts("Topocentric: R.A.");
+    out.tcra = formatHours(ra2);
+    trace.puts(hoursText(out.tcra));
+    trace.puts(" Dec.");
+    out.tcdec = formatDegrees(dec2);
+    trace.puts(degreesText(out.tcdec));
+    trace.puts("\n");
     return 0;
 }

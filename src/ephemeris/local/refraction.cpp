@@ -1,12 +1,11 @@
 // Atmospheric refraction in degrees for a true (airless) altitude: a
 // tangent law above 15 degrees, and below it the low-altitude formula for an
 // observed altitude, inverted by four secant steps.
-#include "ephemeris/lunar/refraction.h"
+#include "ephemeris/local/refraction.h"
 
 #include <cmath>
 
-#include "chart/locations.h"
-#include "ephemeris/solar/angles.h"
+#include "ephemeris/base/angles.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr int kSecantSteps = 4;
 
 }  // namespace
 
-double atmosphericRefraction(double a) {
+double atmosphericRefraction(double a, const Observer& observer) {
     if (!(a >= kLowerLimitDeg) || a >= kUpperLimitDeg) return 0.0;
     double t = observer.temperature;
     double P = observer.pressure;

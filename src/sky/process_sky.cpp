@@ -1,0 +1,3 @@
+#include "sky/process_sky.h"
+
+Sky sky;

@@ -1,0 +1,36 @@
+// The sky's slots and the store of a date into a slot.
+#include "sky/slots.h"
+
+#include "ephemeris/base/angles.h"
+#include "ephemeris/base/sexagesimal.h"
+#include "platform/console.h"
+#include "sky/slot_index.h"
+#include "time/calendar.h"
+
+namespace {
+
+void consoleWrite(const char* text) { conPuts(text); }
+
+}  // namespace
+
+Sky::Sky() {
+    trace.write = consoleWrite;
+    trace.pause = pauseConsole;
+}
+
+int16_t storeSlotDate(Sky& sky, double jd, int16_t slot) {
+    checkSlotIndex(slot);
+    sky.tn = slot;
+    Time2& s = sky.time2[slot];
+    s.jd = jd;
+    const CalendarInstant c = julianToCalendar(jd);
+    s.year = c.year;
+    s.month = c.month;
+    s.day = c.day;
+    s.weekday = c.weekday;
+    const Hms clock = formatHours(kTwoPi * c.day_fraction);
+    s.ut_h = clock.h;
+    s.ut_m = clock.m;
+    s.ut_s = clock.s;
+    return 0;
+}
