@@ -25,7 +25,9 @@ std::vector<std::string> installedDataFolders() {
     return folders;
 }
 
-std::string findInstalledDataFile(const std::string& name) {
+std::string findInstalledDataFile(const std::string& name) { return findDataFileIn(installedDataFolders(), name); }
+
+std::string findDataFileIn(const std::vector<std::string>& folders, const std::string& name) {
     if (name.empty() || name.front() == '/') return "";
     // No step out of the folder: ".." as a whole path component is refused.
     for (size_t start = 0; start <= name.size();) {
@@ -34,7 +36,7 @@ std::string findInstalledDataFile(const std::string& name) {
         if (name.compare(start, end - start, "..") == 0) return "";
         start = end + 1;
     }
-    for (const std::string& folder : installedDataFolders()) {
+    for (const std::string& folder : folders) {
         const std::string path = folder + "/" + name;
         struct stat st {};
         if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;

@@ -16,3 +16,6 @@ std::vector<std::string> installedDataFolders();
 // "legend.txt" or "sightings/x.csv", without "..") in those folders, or ""
 // when there is none or the name is refused.
 std::string findInstalledDataFile(const std::string& name);
+
+// The same search in the folders given.
+std::string findDataFileIn(const std::vector<std::string>& folders, const std::string& name);
