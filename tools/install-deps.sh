@@ -2,7 +2,10 @@
 # Installs the Debian packages that building and testing need, only those
 # that are missing. Needs root (or sudo) when something is missing.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev tzdata)
+# The install tests need groff, man-db and lintian; the Debian package needs
+# dpkg-dev (dpkg-shlibdeps) and file.
+packages=(cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev tzdata
+  groff-base man-db gzip dpkg-dev file lintian)
 if [[ "${HALVENOR_FUZZ_DEPS:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 // Lookup of "legend.txt": the current directory, then beside the
-// executable, then the folder above the executable's folder.
+// executable, then the folder above the executable's folder, then the
+// installed data folder.
 #include "platform/legend_file.h"
+
+#include "platform/data_folder.h"
 
 #include <climits>
 #include <cstdlib>
@@ -29,6 +32,8 @@ void setExecutablePath(const char* argv0) {
     }
 }
 
+const std::string& executableDirectory() { return executable_dir; }
+
 void setLegendFileOverride(const std::string& path) { legend_override = path; }
 
 FILE* openLegendFile() {
@@ -38,5 +43,7 @@ FILE* openLegendFile() {
         if (FILE* f = std::fopen((executable_dir + "/legend.txt").c_str(), "r")) return f;
         if (FILE* f = std::fopen((executable_dir + "/../legend.txt").c_str(), "r")) return f;
     }
+    for (const std::string& folder : installedDataFolders())
+        if (FILE* f = std::fopen((folder + "/legend.txt").c_str(), "r")) return f;
     return nullptr;
 }

@@ -1,0 +1,45 @@
+// The installed data folder: two places fixed at build time, the one relative
+// to the program's folder first.
+#include "platform/data_folder.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/legend_file.h"
+
+#ifndef HALVENOR_DATADIR
+#define HALVENOR_DATADIR ""
+#endif
+#ifndef HALVENOR_BIN_TO_DATADIR
+#define HALVENOR_BIN_TO_DATADIR ""
+#endif
+
+std::vector<std::string> installedDataFolders() {
+    std::vector<std::string> folders;
+    const std::string relative = HALVENOR_BIN_TO_DATADIR;
+    const std::string& exe_dir = executableDirectory();
+    if (!relative.empty() && !exe_dir.empty()) folders.push_back((std::filesystem::path(exe_dir) / relative).lexically_normal().string());
+    const std::string absolute = HALVENOR_DATADIR;
+    if (!absolute.empty() && (folders.empty() || folders.front() != absolute)) folders.push_back(absolute);
+    return folders;
+}
+
+std::string findInstalledDataFile(const std::string& name) { return findDataFileIn(installedDataFolders(), name); }
+
+std::string findDataFileIn(const std::vector<std::string>& folders, const std::string& name) {
+    if (name.empty() || name.front() == '/') return "";
+    // No step out of the folder: ".." as a whole path component is refused.
+    for (size_t start = 0; start <= name.size();) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return "";
+        start = end + 1;
+    }
+    for (const std::string& folder : folders) {
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
+    }
+    return "";
+}
