@@ -123,10 +123,6 @@ struct CivilDate {
     int day = 0;
 };
 
-struct ClockTime {
-    double hours = 0.0;
-};
-
 // Reads the fields of one row; the first fault is kept as the row's message.
 class RowReader {
 public:
@@ -181,8 +177,8 @@ public:
     // A date "Y-M-D" or "D-M-Y" (the year is the part of three or more
     // digits; '-' or '/' between the parts), optionally followed after
     // spaces by a clock time "h:m[:s]", which is then required and stored
-    // in *time.
-    CivilDate date(std::size_t col, ClockTime* time) {
+    // in *hours (UT hours).
+    CivilDate date(std::size_t col, double* hours) {
         CivilDate d;
         if (!ok()) return d;
         std::string_view s = text(col);
@@ -205,14 +201,14 @@ public:
             fail(col, "is not a valid date");
             return d;
         }
-        if (time != nullptr) {
+        if (hours != nullptr) {
             int hms[3] = {0, 0, 0};
             if (!splitInts(time_part, ':', hms, 2, 3) || hms[0] < 0 || hms[0] > 23 || hms[1] < 0 ||
                 hms[1] > 59 || hms[2] < 0 || hms[2] > 60) {
                 fail(col, "has no valid clock time");
                 return d;
             }
-            time->hours = hms[0] + hms[1] / kMinutesPerHour + hms[2] / 3600.0;
+            *hours = hms[0] + hms[1] / kMinutesPerHour + hms[2] / 3600.0;
         } else if (!time_part.empty()) {
             fail(col, "is not a date");
         }
@@ -255,13 +251,13 @@ double julianDate(const CivilDate& d, double hours) {
 
 // Hours from 0h UT of `base` to the date and clock time in column col.
 double hoursAfter(RowReader& r, std::size_t col, const CivilDate& base) {
-    ClockTime t;
-    const CivilDate d = r.date(col, &t);
+    double hours = 0.0;
+    const CivilDate d = r.date(col, &hours);
     if (!r.ok()) return 0.0;
     return static_cast<double>(daysFromCivil(d.year, d.month, d.day) -
                                daysFromCivil(base.year, base.month, base.day)) *
                kHoursPerDay +
-           t.hours;
+           hours;
 }
 
 void setDate(Sighting* s, const CivilDate& d) {
@@ -316,9 +312,9 @@ void readYallopRow(RowReader& r, const Columns& c, Sighting* s) {
 }
 
 void readSchaeferOdehRow(RowReader& r, const Columns& c, Sighting* s) {
-    ClockTime best;
+    double best = 0.0;
     setDate(s, r.date(c("sight date best time"), &best));
-    s->best_time_ut_hours = best.hours;
+    s->best_time_ut_hours = best;
     s->latitude_deg = r.numberIn(c("lat"), -90.0, 90.0);
     s->longitude_deg = r.numberIn(c("lon"), -180.0, 180.0);
     s->age_hours = r.number(c("age"));
@@ -332,9 +328,9 @@ void readSchaeferOdehRow(RowReader& r, const Columns& c, Sighting* s) {
 void readIcopRow(RowReader& r, const Columns& c, Sighting* s) {
     const CivilDate d = r.date(c("date"), nullptr);
     setDate(s, d);
-    ClockTime conj;
+    double conj = 0.0;
     const CivilDate cd = r.date(c("conj"), &conj);
-    if (r.ok()) s->conjunction_jd = julianDate(cd, conj.hours);
+    if (r.ok()) s->conjunction_jd = julianDate(cd, conj);
     s->latitude_deg = r.numberIn(c("lat"), -90.0, 90.0);
     s->longitude_deg = r.numberIn(c("long"), -180.0, 180.0);
     s->altitude_m = r.numberIn(c("alt"), kMinAltitudeM, kMaxAltitudeM);

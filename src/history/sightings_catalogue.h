@@ -25,9 +25,11 @@ struct Sighting {
     SightingCatalogue catalogue = SightingCatalogue::kYallop1998;
     int line = 0;  // line of the row in its file, the header is line 1
 
-    // The evening's civil date as the catalogue gives it (Yallop: the local
-    // date; Schaefer/Odeh: the date of the best time; ICOP: the UT date,
-    // which in the far west can be the day after the local one).
+    // The evening's civil date as the catalogue gives it: Yallop, the local
+    // date; Schaefer/Odeh, the UT date of the best time (in the far west
+    // the day after the local evening); ICOP, the report's date (its
+    // sunset field gives the UT instant, which in the west falls on the
+    // next UT day).
     int year = 0;
     int month = 0;
     int day = 0;
