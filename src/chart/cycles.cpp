@@ -33,23 +33,38 @@ void printCycleLine(int32_t A, int16_t m) {
     conPrintf("Sab. Cyc: %d. Jub. Cyc: %d%s", static_cast<int>(c.s), static_cast<int>(c.j),
               c.j == 1 ? "/50" : "");
     conPrintf(" Cycle No: %d\n", static_cast<int>(c.n));
-    if (m >= kMonthSevenIndex) return;
-    // Remainders truncate toward zero: for A = 1, (A - 2) leaves -1.
-    int64_t a = A;
-    if ((a - 1) % kSabbaticalYears == 0) {
+    const CycleNotes notes = cycleNotes(A, m);
+    if (notes.sabbatical_in_progress) {
         conPuts("              Sabbatical Year in Progress until Trumpets.\n");
     }
-    if ((a - 2) % kJubileeYears == 0) {
+    if (notes.jubilee_in_progress) {
         conPuts("              Jubilee Year in Progess until Trumpets.\n");
     }
 }
 
+CycleNotes cycleNotes(int32_t A, int16_t m) {
+    CycleNotes notes{false, false};
+    if (m >= kMonthSevenIndex) return notes;
+    // Remainders truncate toward zero: for A = 1, (A - 2) leaves -1.
+    int64_t a = A;
+    notes.sabbatical_in_progress = (a - 1) % kSabbaticalYears == 0;
+    notes.jubilee_in_progress = (a - 2) % kJubileeYears == 0;
+    return notes;
+}
+
+MonthSevenCycle monthSevenCycle(int32_t A) {
+    MonthSevenCycle c{};
+    c.s = yearInPeriod(A % kSabbaticalYears, kSabbaticalYears);
+    c.j = yearInPeriod(A % kJubileeYears, kJubileeYears);
+    c.jubilee_begins = c.j == 1 && A != 1;
+    return c;
+}
+
 void printMonthSevenHeading(int32_t A) {
-    int32_t s = yearInPeriod(A % kSabbaticalYears, kSabbaticalYears);
-    int32_t j = yearInPeriod(A % kJubileeYears, kJubileeYears);
+    const MonthSevenCycle c = monthSevenCycle(A);
     conPrintf("\n Beginning Year %d of the Sabbatical Cycle, Year %d of the Jubilee Cycle\n",
-              static_cast<int>(s), static_cast<int>(j));
-    if (j == 1 && A != 1) {
+              static_cast<int>(c.s), static_cast<int>(c.j));
+    if (c.jubilee_begins) {
         conPuts(" Jubilee Begins (year 50 of old cycle is same year as 1 of the new cycle)\n\n");
     }
 }

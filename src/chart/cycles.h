@@ -16,6 +16,23 @@ struct CycleValues {
 // months VII and later already count the next cycle year. Returns 0.
 int cycleValues(int32_t A, int16_t m, CycleValues* out);
 
+// The notes of the cycle line in months I-VI: a sabbatical or a jubilee
+// year still in progress until Trumpets.
+struct CycleNotes {
+    bool sabbatical_in_progress;
+    bool jubilee_in_progress;
+};
+CycleNotes cycleNotes(int32_t A, int16_t m);
+
+// The opening of the month VII page: the cycle years that begin at
+// Trumpets, and whether a jubilee begins.
+struct MonthSevenCycle {
+    int32_t s;
+    int32_t j;
+    bool jubilee_begins;
+};
+MonthSevenCycle monthSevenCycle(int32_t A);
+
 // Prints the cycle line for year of the world A and month index m
 // (0 = month I), with the in-progress notes in months I-VI.
 void printCycleLine(int32_t A, int16_t m);

@@ -3,6 +3,7 @@
 // fifty days from the Sheaf (16 Aviv) to Shavuot.
 #include "chart/festivals.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/console.h"
@@ -156,16 +157,23 @@ bool omerStep(int32_t am, int16_t month_no, int16_t day, int16_t weekday) {
     return omer_count >= 1;
 }
 
-void printCountCell(int16_t day) {
-    putGlyph(kGlyphVerticalLine);
-    if (omer_count == 50) {
-        conPrintf("%d-50th  ", day);
-        if (day < 10) conPutc(' ');
+void formatCountCell(int16_t day, int16_t count, int16_t week, char* buffer, int capacity) {
+    const size_t size = static_cast<size_t>(capacity);
+    if (count == 50) {
+        std::snprintf(buffer, size, day < 10 ? "%d-50th   " : "%d-50th  ", day);
         return;
     }
-    conPrintf("%d-%d-%d  ", day, omer_week, omer_count);
-    if (day < 10) conPutc(' ');
-    if (omer_count < 10) conPutc(' ');
+    int n = std::snprintf(buffer, size, "%d-%d-%d  ", day, week, count);
+    if (day < 10 && n >= 0 && n + 1 < capacity) buffer[n++] = ' ';
+    if (count < 10 && n >= 0 && n + 1 < capacity) buffer[n++] = ' ';
+    if (n >= 0 && n < capacity) buffer[n] = '\0';
+}
+
+void printCountCell(int16_t day) {
+    putGlyph(kGlyphVerticalLine);
+    char text[24];
+    formatCountCell(day, omer_count, omer_week, text, sizeof text);
+    conPuts(text);
 }
 
 void resetFestivals() {

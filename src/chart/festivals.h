@@ -45,6 +45,11 @@ void captureShavuotWeekday(int16_t weekday);
 // when the day gets a count cell (printed by printCountCell).
 bool omerStep(int32_t am, int16_t month_no, int16_t day, int16_t weekday);
 
+// The 9 characters after the separator of the count cell of day `day` at
+// count `count` (1..50) with `week` Sabbaths reached: "16-0-1   ",
+// "7-50th   ". buffer needs at least 16 bytes.
+void formatCountCell(int16_t day, int16_t count, int16_t week, char* buffer, int capacity);
+
 // The 10-character count cell of day `day` for the current omer_count and
 // omer_week, beginning with the column separator.
 void printCountCell(int16_t day);

@@ -10,7 +10,7 @@
 
 #include "chart/cycles.h"
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "chart/month_grid.h"
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
 #include "reckoning/state.h"
@@ -22,33 +22,14 @@ int16_t babylonian_names = 1;
 
 namespace {
 
-constexpr int16_t kMonthIndexCount = 13;
 constexpr int16_t kSabbath = 6;   // day VII
 constexpr int16_t kFriday = 5;    // day VI
-constexpr int16_t kMonthSevenIndex = 6;
-constexpr int16_t kChartSlot = 2;  // time slot for the chart's date conversions
 constexpr int kYearLabelWidth = 7;
 
-// The long day of A.M. 2549: day 24 of month IV, a day I of a 29-day month.
-constexpr int32_t kLongDayYear = 2549;
-constexpr int16_t kLongDayMonthIndex = 3;
+// The long day of A.M. 2549 starts the last week row of its page.
 constexpr int16_t kLongDayDay = 24;
-constexpr int16_t kLongDayMonthLength = 29;
 constexpr int16_t kLongDayMarker = 4;
 
-const char* const kHebrewMonthName[kMonthIndexCount] = {
-    "I AVIV", "II ZIV",  "III SIVAN", "IV SHOSHANNIM", "V AV",     "VI ELUL",      "VII ETHANIM",
-    "VIII BUL", "IX KISLEV", "X TEBETH", "XI SHEBAT",     "XII ADAR", "XIII ADAR II",
-};
-const char* const kBabylonianMonthName[kMonthIndexCount] = {
-    "Nisanu", "Aiaru", "Simanu",  "Duzu",    "Abu",     "Ululu",     "Tashritu",
-    "Arahsamnu", "Kislimu", "Tebetu", "Shabatu", "Addaru", "Addaru II",
-};
-// Ten characters each: the month's name in the first label line.
-const char* const kGridMonthName[kMonthIndexCount] = {
-    "AVIV/NISAN", " ZIV/IYAR ", "   SIVAN  ", "SHOSHANNIM", "    AV    ", "   ELUL   ", "  ETHANIM ",
-    "    BUL   ", "  KISLEV  ", "  TEBETH  ", "  SHEBAT  ", "   ADAR   ", "  ADAR II ",
-};
 const char* const kBiblicalWeekdayName[kChartColumns] = {" I ", "II ", "III", "IV ",
                                                          " V ", "VI ", "VII"};
 
@@ -96,21 +77,9 @@ bool markerRowMatches(const MarkerRow& row, int32_t am, int16_t month_no, int16_
 
 // ---- The page's geometry ---------------------------------------------------
 
-struct Page {
-    int16_t m;          // month index, 0 = month I
-    int16_t month_no;   // 1 = I
-    int16_t length;     // days
-    int16_t first_col;  // column (weekday) of day 1
-    int32_t am;
-    double jd;          // the month record's Julian date; day d is jd + d
-    bool long_day;      // the long day of A.M. 2549 stands on this page
-};
+using Page = MonthGrid;
 
-int16_t columnOf(const Page& p, int d) {
-    int c = (p.first_col + d - 1) % kChartColumns;
-    if (c < 0) c += kChartColumns;
-    return static_cast<int16_t>(c);
-}
+int16_t columnOf(const Page& p, int d) { return gridColumnOf(p, d); }
 
 bool isLongDayRow(const Page& p, int row_start) { return p.long_day && row_start == kLongDayDay; }
 
@@ -133,14 +102,9 @@ void cellChar(unsigned char code) {
 
 // ---- Day bands -------------------------------------------------------------
 
-// Whether day d of the page is shaded as an annual holy day; days outside
-// the month (the previous month's in the first band) count as ordinary.
-bool holyOnBand(const Page& p, int d, bool marks_holy) {
-    if (!marks_holy || d < 1 || d > p.length) return false;
-    return isAnnualHolyDay(p.am, p.month_no, static_cast<int16_t>(d), columnOf(p, d));
-}
+bool holyOnBand(const Page& p, int d, bool first_band) { return gridBandHoly(p, d, first_band); }
 
-bool sabbathOnBand(const Page& p, int d) { return columnOf(p, d) == kSabbath; }
+bool sabbathOnBand(const Page& p, int d) { return gridIsSabbath(p, d); }
 
 void printBandCell(bool holy, bool sabbath, bool next_marked) {
     if (holy) {
@@ -160,7 +124,6 @@ void printOrdinaryBandCell() { printBandCell(false, false, false); }
 // The band above the week row that starts with day row_start (day 1 minus
 // the blank columns for the first row). No newline.
 void printBibleBand(const Page& p, int row_start, bool first_band) {
-    bool marks = first_band || plain_chart == 0;
     int last = row_start + kChartColumns - 1;
     bool complete = last <= p.length;
     if (!complete) last = p.length;
@@ -173,14 +136,14 @@ void printBibleBand(const Page& p, int row_start, bool first_band) {
         ++d;
     } else {
         putGlyph(kGlyphTilde);
-        glyphRun(holyOnBand(p, row_start, marks) ? kGlyphFullBlock : kGlyphMediumShade, 2);
+        glyphRun(holyOnBand(p, row_start, first_band) ? kGlyphFullBlock : kGlyphMediumShade, 2);
     }
     for (; d <= last; ++d) {
-        bool next = holyOnBand(p, d + 1, marks) || sabbathOnBand(p, d + 1);
-        printBandCell(holyOnBand(p, d, marks), sabbathOnBand(p, d), next);
+        bool next = holyOnBand(p, d + 1, first_band) || sabbathOnBand(p, d + 1);
+        printBandCell(holyOnBand(p, d, first_band), sabbathOnBand(p, d), next);
     }
     if (complete) {
-        if (holyOnBand(p, last + 1, marks)) {
+        if (holyOnBand(p, last + 1, first_band)) {
             putGlyph(kGlyphDoubleVertHoriz);
             glyphRun(kGlyphFullBlock, 2);
         } else {
@@ -276,16 +239,12 @@ void printDayCell(const Page& p, int16_t day, int16_t marker) {
 
 // ---- Label lines -----------------------------------------------------------
 
-void printLabelCell(const Page& p, int16_t day, bool first_row) {
-    int16_t weekday = columnOf(p, day);
-    int16_t prev_length = (p.m == 0) ? 0 : month_length[p.m - 1];
-    const char* label =
-        dayLabel(p.am, p.month_no, day, weekday, month_count, prev_length, first_row);
-    if (label != nullptr) {
-        if (std::strcmp(label, kShavuotLabel) == 0) shavuot_weekday = -1;
-        conPuts(label);
-    } else if (weekday == kFriday && plain_chart == 0 && sunsetCellsShown(p.am)) {
-        sunsetCell(p.m, day);
+void printLabelCell(const Page& p, int16_t day) {
+    const DayCell& c = p.days[day - 1];
+    if (c.label != nullptr) {
+        conPuts(c.label);
+    } else if (c.sunset_shown) {
+        printSunsetCellValue(c.sunset);
     } else {
         spaces(kLabelWidth);
     }
@@ -301,7 +260,7 @@ void printLabelLine(const Page& p, int row_start) {
     if (first_row) {
         for (int c = 0; c < p.first_col; ++c) {
             if (c == 0) {
-                conPuts(kGridMonthName[p.m]);
+                conPuts(p.grid_name);
             } else {
                 spaces(kChartCellWidth);
             }
@@ -312,7 +271,7 @@ void printLabelLine(const Page& p, int row_start) {
     if (last > p.length) last = p.length;
     for (int d = first; d <= last; ++d) {
         if (!(long_row && d == row_start)) putGlyph(kGlyphVerticalLine);
-        printLabelCell(p, static_cast<int16_t>(d), first_row);
+        printLabelCell(p, static_cast<int16_t>(d));
     }
     putGlyph(kGlyphVerticalLine);
 }
@@ -329,7 +288,7 @@ void printCountLine(const Page& p, int row_start) {
     if (last > p.length) last = p.length;
     for (int d = first; d <= last; ++d) {
         if (!(long_row && d == row_start)) putGlyph(kGlyphVerticalLine);
-        conPrintf("  %-3ld    ", daysSinceEquinox(p.jd, static_cast<int16_t>(d)));
+        conPrintf("  %-3ld    ", p.days[d - 1].since_equinox);
     }
     putGlyph(kGlyphVerticalLine);
 }
@@ -338,20 +297,17 @@ void printCivilGrid(const Page& p) {
     spaces(kCivilGridIndent + kChartCellWidth * p.first_col);
     int row_start = 1 - p.first_col;
     for (int16_t d = 1; d <= p.length; ++d) {
-        storeSlotDate(sky, p.jd + d, kChartSlot);
-        const Time2& slot = sky.time2[kChartSlot];
-        if (p.long_day && d == kLongDayDay) {
+        const DayCell& c = p.days[d - 1];
+        if (c.long_day) {
             spaces(2);
         } else {
             putGlyph(kGlyphVerticalLine);
             conPutc(' ');
         }
-        int16_t month = slot.month;
-        conPrintf("%s ", (month >= 1 && month <= 12) ? civil_month_abbrev[month] : "???");
-        int civil_day = (slot.day >= 0.0 && slot.day < 100.0) ? static_cast<int>(slot.day) : 0;
-        conPrintf(civil_day < 10 ? " %d" : "%2d", civil_day);
+        conPrintf("%s ", c.civil_month != 0 ? civil_month_abbrev[c.civil_month] : "???");
+        conPrintf(c.civil_day < 10 ? " %d" : "%2d", c.civil_day);
         spaces(2);
-        if (columnOf(p, d) != kSabbath && d != p.length) continue;
+        if (c.column != kSabbath && d != p.length) continue;
         putGlyph(kGlyphVerticalLine);
         printCountLine(p, row_start);
         if (d == p.length) break;
@@ -365,32 +321,26 @@ void printCivilGrid(const Page& p) {
 
 // ---- Heading ---------------------------------------------------------------
 
-char printableRating(char rating) { return (rating >= '!' && rating <= '~') ? rating : ' '; }
-
 void printHeading(const Page& p) {
-    const MonthRecord& rec = mnths[p.m];
     if (event_list_state > 0) cls();
-    if (p.m == kMonthSevenIndex) printMonthSevenHeading(p.am);
-    bool babylonian = (calculation_location_index == 7 || calculation_location_index == 8) &&
-                      babylonian_names == 0;
-    conPrintf("Month: %s, ", babylonian ? kBabylonianMonthName[p.m] : kHebrewMonthName[p.m]);
-    storeSlotDate(sky, p.jd + 1, kChartSlot);
+    if (p.month_seven) printMonthSevenHeading(p.am);
+    conPrintf("Month: %s, ", p.heading_name);
     char label[24];
-    formatYearLabel(sky.time2[kChartSlot].year, label, sizeof label);
+    formatYearLabel(p.civil_year, label, sizeof label);
     conPuts(label);
     conPrintf(" %d A.M. ", static_cast<int>(p.am));
     printCycleLine(p.am, p.m);
-    conPrintf("Q1: %1.3f %c", rec.q, printableRating(rec.rating));
-    conPrintf(" Q2: %1.3f %c", rec.q_prev, printableRating(rec.rating_prev));
-    conPrintf(" LG: %3.0fm W: %1.3f' AL: %2.1f AV: %2.1f", rec.lag * 60.0, rec.crescent_w, rec.al,
-              rec.av);
-    if (sunset_long != -1.0) {
-        conPrintf("\nSunset times for longitude: %2.2f and latitude %2.2f", sunset_long,
-                  sunset_lat);
+    conPrintf("Q1: %1.3f %c", p.q, p.rating);
+    conPrintf(" Q2: %1.3f %c", p.q_prev, p.rating_prev);
+    conPrintf(" LG: %3.0fm W: %1.3f' AL: %2.1f AV: %2.1f", p.lag_minutes, p.crescent_w, p.al,
+              p.av);
+    if (p.sunset_place) {
+        conPrintf("\nSunset times for longitude: %2.2f and latitude %2.2f", p.sunset_long,
+                  p.sunset_lat);
     }
-    conPrintf("\nNew Moon calculated for longitude: %2.2f and latitude %2.2f", rec.calc_long,
-              rec.calc_lat);
-    conPrintf("\nLocation of calculations: %s", rec.calc_place != nullptr ? rec.calc_place : "");
+    conPrintf("\nNew Moon calculated for longitude: %2.2f and latitude %2.2f", p.calc_long,
+              p.calc_lat);
+    conPrintf("\nLocation of calculations: %s", p.calc_place);
     conPuts("\n\n   ");
     for (int c = 0; c < kChartColumns; ++c) conPrintf("    %s   ", kBiblicalWeekdayName[c]);
     conPutc('\n');
@@ -426,14 +376,14 @@ void printBibleGrid(const Page& p) {
     conPutc('\n');
     printFirstRowOpening(p);
     for (int16_t d = 1; d <= p.length; ++d) {
-        if (p.m == 0 && d == 9) captureShavuotWeekday(columnOf(p, d));  // 9 Aviv: 16 Aviv's weekday
-        bool counted = omerStep(p.am, p.month_no, d, columnOf(p, d));
-        if (counted) {
-            printCountCell(d);
+        const DayCell& c = p.days[d - 1];
+        if (c.counted) {
+            putGlyph(kGlyphVerticalLine);
+            conPuts(c.count_text);
         } else {
-            printDayCell(p, d, dayMarker(p.am, p.month_no, d, p.length));
+            printDayCell(p, d, c.marker);
         }
-        bool week_ends = columnOf(p, d) == kSabbath;
+        bool week_ends = c.column == kSabbath;
         if (!week_ends && d != p.length) continue;
         putGlyph(kGlyphVerticalLine);
         printLabelLine(p, row_start);
@@ -501,26 +451,17 @@ void formatYearLabel(int32_t civil_year, char* buffer, int capacity) {
 }
 
 void drawMonthPage(int16_t m) {
-    if (m < 0 || m >= kMonthIndexCount) return;
-    Page p{};
-    p.m = m;
-    p.month_no = static_cast<int16_t>(m + 1);
-    p.length = month_length[m];
-    if (p.length < 1 || p.length > 31) return;  // a month the reckoning never assembled
-    p.am = year_am;
-    p.jd = mnths[m].jd;
-    storeSlotDate(sky, p.jd + 1, kChartSlot);
-    int32_t w = sky.time2[kChartSlot].weekday % kChartColumns;
-    p.first_col = static_cast<int16_t>(w < 0 ? w + kChartColumns : w);
-    p.long_day = p.am == kLongDayYear && m == kLongDayMonthIndex &&
-                 p.length == kLongDayMonthLength && columnOf(p, kLongDayDay) == 0;
+    MonthGrid grid;
+    if (buildMonthGrid(m, &grid) != 0) return;
+    drawMonthGrid(grid);
+}
 
-    printHeading(p);
-    printBibleGrid(p);
+void drawMonthGrid(const MonthGrid& grid) {
+    printHeading(grid);
+    printBibleGrid(grid);
     printCivilHeading();
-    printCivilGrid(p);
+    printCivilGrid(grid);
     conPutc('\n');
-    if (p.month_no == 3) shavuot_weekday_band = -1;  // its Shavuot is drawn
 }
 
 void resetMonthPage() { babylonian_names = 1; }

@@ -30,6 +30,12 @@ long daysSinceEquinox(double jd, int16_t day);
 // characters (longer years grow). buffer needs at least 16 bytes.
 void formatYearLabel(int32_t civil_year, char* buffer, int capacity);
 
-void drawMonthPage(int16_t m);    // m = month index, 0 = month I
+// Builds the page of month index m (0 = month I) from the reckoned year
+// and draws it.
+void drawMonthPage(int16_t m);
+
+struct MonthGrid;
+// Draws a page built by buildMonthGrid.
+void drawMonthGrid(const MonthGrid& grid);
 
 void resetMonthPage();

@@ -111,19 +111,21 @@ bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* dayl
     return true;
 }
 
-void sunsetCell(int16_t month, int16_t dayNumber) {
+SunsetCellValue sunsetCellValue(int16_t month, int16_t dayNumber) {
+    SunsetCellValue cell{};
     if (sunset_long == kNotEntered || sunset_lat == kNotEntered || month < 0 ||
         month >= kMonthRecords) {
-        printBlankCell();
-        return;
+        return cell;
     }
     UserSunset sunset{};
     const bool sets = computeUserSunset(mnths[month].jd + dayNumber, &sunset);
     const Time2& slot = sky.time2[kSunSlot];
-    if (sets && sky.trace.on) {
-        conPrintf("\n%2d-%2.0f-%4ld\n", slot.month, slot.day, static_cast<long>(slot.year));
-    }
-    SunsetClock clock{};
+    cell.sets = sets;
+    cell.trace_date = sets && sky.trace.on;
+    cell.year = slot.year;
+    cell.month = slot.month;
+    cell.day = slot.day;
+    SunsetClock& clock = cell.clock;
     if (!sets) {
         // No sunset that day: a blank cell.
     } else if (sunset_zone_rule != nullptr) {
@@ -139,6 +141,15 @@ void sunsetCell(int16_t month, int16_t dayNumber) {
         sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, time_zone, slot.month, slot.day, dst,
                     &clock);
     }
-    printSunsetClock(clock);
     setCalculationLocation(kJerusalemIndex);
+    return cell;
 }
+
+void printSunsetCellValue(const SunsetCellValue& cell) {
+    if (cell.trace_date) {
+        conPrintf("\n%2d-%2.0f-%4ld\n", cell.month, cell.day, static_cast<long>(cell.year));
+    }
+    printSunsetClock(cell.clock);
+}
+
+void sunsetCell(int16_t month, int16_t dayNumber) { printSunsetCellValue(sunsetCellValue(month, dayNumber)); }

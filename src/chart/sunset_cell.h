@@ -58,6 +58,26 @@ bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* dayl
 // U.S. daylight saving as the chart reckons it: 13 March to 6 November.
 bool inUsDaylightSavingSeason(int16_t month, double day);
 
+// The Friday sunset cell as values: whether the Sun sets that day, the
+// civil date it falls on, its clock (not valid: a blank cell), and whether
+// the date line of the computation trace goes before it (printing on).
+struct SunsetCellValue {
+    bool sets;
+    bool trace_date;
+    int32_t year;
+    int16_t month;
+    double day;
+    SunsetClock clock;
+};
+
+// The cell for the civil day on which the daylight of biblical day
+// dayNumber of month index `month` falls, as sunsetCell shows it. Leaves
+// the observer at Jerusalem.
+SunsetCellValue sunsetCellValue(int16_t month, int16_t dayNumber);
+
+// Prints a cell computed by sunsetCellValue (9 characters).
+void printSunsetCellValue(const SunsetCellValue& cell);
+
 // Prints the cell for the civil day on which the daylight of biblical day
 // dayNumber of month index `month` falls: sunset at the user's place, or
 // nine spaces when no place is entered or the Sun does not set that day

@@ -10,6 +10,7 @@
 #include "reckoning/state.h"
 #include "shell/batch_options.h"
 #include "shell/batch_output_csv.h"
+#include "shell/batch_output_html.h"
 #include "shell/batch_output_ics.h"
 #include "shell/batch_output_json.h"
 #include "shell/batch_output_text.h"
@@ -88,6 +89,7 @@ void runBatch(int argc, char** argv) {
     setConsoleBatchMode(true);
     if (o.charset_given) setConsoleCharset(o.charset_cp437 ? Charset::Cp437 : Charset::Utf8);
     if (!o.tz.empty()) useTimeZone(o.tz.c_str());
+    if (o.format == BatchFormat::Html) programEnd(runHtmlChart(o));
 
     const bool months = o.report == BatchReport::Months;
     const bool holy_days = o.report == BatchReport::HolyDays;
@@ -102,7 +104,8 @@ void runBatch(int argc, char** argv) {
             if (o.range) writeJsonArrayBegin();
             break;
         case BatchFormat::Ics: writeIcsBegin(holy_days); break;
-        case BatchFormat::Text: break;
+        case BatchFormat::Text:
+        case BatchFormat::Html: break;
     }
 
     const int32_t first = o.event != 0 ? 0 : o.first_year;
@@ -153,6 +156,7 @@ void runBatch(int argc, char** argv) {
             case BatchFormat::Ics:
                 if (months) writeIcsMonths(record, tag, dtstamp); else writeIcsHolyDays(record, tag, dtstamp);
                 break;
+            case BatchFormat::Html: break;
             case BatchFormat::Text:
                 if (months) {
                     writeTextMonths(record);

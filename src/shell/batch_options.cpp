@@ -84,6 +84,7 @@ struct NamedFormat {
 const NamedFormat kFormats[] = {
     {"text", BatchFormat::Text}, {"csv", BatchFormat::Csv},
     {"json", BatchFormat::Json}, {"ics", BatchFormat::Ics},
+    {"html", BatchFormat::Html},
 };
 
 // A whole decimal integer with an optional sign, nothing else.
@@ -205,8 +206,9 @@ const char* batchUsageText() {
            "                       settings (20, 47, 48, 49 and 51 need a previous year)\n"
            "  --report R           summary | newmoons | table | details | chart | months |\n"
            "                       holydays (default: months)\n"
-           "  --format F           text | csv | json | ics (default: text; csv, json and\n"
-           "                       ics with the months and holydays reports)\n"
+           "  --format F           text | csv | json | ics | html (default: text; csv, json\n"
+           "                       and ics with the months and holydays reports; html, a\n"
+           "                       printable page, with the chart report, up to 10 years)\n"
            "  --location L         jerusalem | goshen | near-rephidim | north-rephidim |\n"
            "                       nebo | babylon | shushan: every month judged there\n"
            "                       (default: the program's own rules)\n"
@@ -293,7 +295,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                         found = true;
                     }
                 }
-                if (!found) return refuse(std::string("--format must be text, csv, json or ics, not '") + arg + "'");
+                if (!found) return refuse(std::string("--format must be text, csv, json, ics or html, not '") + arg + "'");
                 break;
             }
             case kOptLocation:
@@ -376,7 +378,16 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         return 0;
     }
     if (!year_given && o.event == 0) return refuse("name the year with --year Y, --years A..B or --event N");
-    if (o.format != BatchFormat::Text && o.report != BatchReport::Months && o.report != BatchReport::HolyDays) {
+    if (o.format == BatchFormat::Html) {
+        if (o.report != BatchReport::Chart) return refuse("--format html goes only with --report chart");
+        const long long years = static_cast<long long>(o.last_year) - o.first_year + 1 -
+                                (o.first_year < 0 && o.last_year > 0 ? 1 : 0);
+        if (year_given && years > kHtmlMaxYears) {
+            return refuse("--format html holds at most 10 years in one file, not " + std::to_string(years) +
+                          ": split the range");
+        }
+        if (o.charset_given && o.charset_cp437) return refuse("--format html is always UTF-8: leave out --charset cp437");
+    } else if (o.format != BatchFormat::Text && o.report != BatchReport::Months && o.report != BatchReport::HolyDays) {
         return refuse("--format csv, json and ics go only with --report months or --report holydays");
     }
     if ((o.zone_given || o.dst || !o.tz.empty()) && !o.sunset_place) {

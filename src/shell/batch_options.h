@@ -8,7 +8,7 @@
 #include <string>
 
 enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays };
-enum class BatchFormat { Text, Csv, Json, Ics };
+enum class BatchFormat { Text, Csv, Json, Ics, Html };
 enum class BatchAction { Run, Help, Version };
 
 // Years of the job, in historical numbering (-1 = 1 B.C., no year 0).
@@ -18,6 +18,8 @@ constexpr int32_t kBatchLastYear = 53994;
 // into the next civil year.
 constexpr int32_t kIcsFirstYear = 1;
 constexpr int32_t kIcsLastYear = 9998;
+// The most years one HTML calendar holds.
+constexpr int32_t kHtmlMaxYears = 10;
 
 struct BatchOptions {
     BatchAction action;
