@@ -5,7 +5,7 @@
 #include <libnova/rise_set.h>
 #include <libnova/solar.h>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "shell/reset_state.h"
 #include "sky/compute.h"
 #include "sky/process_sky.h"

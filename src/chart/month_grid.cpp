@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/month_page.h"
 #include "reckoning/state.h"
 #include "sky/compute.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "platform/console.h"
 #include "reckoning/state.h"
 #include "sky/compute.h"

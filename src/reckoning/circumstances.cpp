@@ -4,17 +4,16 @@
 
 #include <cstdint>
 
-#include "chart/locations.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/base/sexagesimal.h"
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "reckoning/truncation.h"
 #include "reckoning/visibility.h"
 #include "time/delta_t.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "reckoning/reckoner.h"
 
 namespace {
 
@@ -57,23 +56,23 @@ void printLegend() {
 // Degrees in the degree formatter's text.
 void printDegreesOf(double degrees) { conPuts(degreesText(formatDegrees(degrees * kRadPerDeg)).c_str()); }
 
-void printDetailScreen(int m) {
-    const MonthRecord& r = mnths[m];
+void printDetailScreen(Reckoner& rk, int m) {
+    const MonthRecord& r = rk.year.mnths[m];
     // The Sun in slot 0 and the Moon in slot 1 at the best time of the
     // evening of first visibility, for the observer in force.
-    storeSlotDate(sky, r.jd, 0);
-    computeForSlot(sky, observer, kBodySun, 0, kDateFromSlot);
-    storeSlotDate(sky, r.jd, 1);
-    computeForSlot(sky, observer, kBodyMoon, 1, kDateFromSlot);
-    const Time2& sun = sky.time2[0];
-    const Time2& moon = sky.time2[1];
+    storeSlotDate(rk.sky, r.jd, 0);
+    computeForSlot(rk.sky, rk.observer, kBodySun, 0, kDateFromSlot);
+    storeSlotDate(rk.sky, r.jd, 1);
+    computeForSlot(rk.sky, rk.observer, kBodyMoon, 1, kDateFromSlot);
+    const Time2& sun = rk.sky.time2[0];
+    const Time2& moon = rk.sky.time2[1];
 
     conPuts("\n\n");
     conPuts("   Positions of sun and moon at the calculated time for each new moon.");
     conPuts("\n\n      Longitude (East +): ");
-    printDegreesOf(observer.longitude);
+    printDegreesOf(rk.observer.longitude);
     conPuts("  Latitude: ");
-    printDegreesOf(observer.latitude);
+    printDegreesOf(rk.observer.latitude);
     conPuts("\n\n");
     conPuts("                                            Equatorial Coordinates\n");
     conPuts("                                            ----------------------\n");
@@ -96,16 +95,16 @@ void printDetailScreen(int m) {
     conPrintf("%2.2f| = %2.2f", sun.alt_nr, moon.alt_nr - sun.alt_nr);
     conPrintf(" | %2.2f - ", sun.azm_nr);
     conPrintf("%2.2f| = %2.2f", moon.azm_nr, sun.azm_nr - moon.azm_nr);
-    conPrintf("      %2.2f\n", angularSeparationTopo(0, 1));
+    conPrintf("      %2.2f\n", angularSeparationTopo(rk.sky, 0, 1));
 
     conPuts("\n\n   ______________________________________________________________________");
     conPrintf("\n  lunar parallax: %2.2f", r.parallax);
     conPrintf("          Crescent Width: %2.4f arcminutes", r.crescent_w);
-    conPrintf("\n Geocentric ARCL: %2.2f", angularSeparationGeo(0, 1));
+    conPrintf("\n Geocentric ARCL: %2.2f", angularSeparationGeo(rk.sky, 0, 1));
     conPrintf("      Julian Day Number: %7.8f", r.jd);
     conPuts("\n");
 
-    printDeltaTBlock(r.jd);
+    printDeltaTBlock(rk.sky, r.jd);
 
     conPuts("\n\n                   ");
     pauseConsole();
@@ -114,22 +113,22 @@ void printDetailScreen(int m) {
 
 // Prints the formula text of the era deltaT uses for Y (nothing in the
 // table era).
-void printDeltaTFormula(double Y) {
+void printDeltaTFormula(Sky& sky, double Y) {
     const DeltaTValue v = skyDeltaT(sky, Y);
     if (v.formula != nullptr) conPuts(v.formula);
 }
 
 }  // namespace
 
-void printCircumstancesTable() {
+void printCircumstancesTable(const ReckonedYear& year) {
     cls();
     conPuts("\n Astronomical Circumstances of Each New Moon for: ");
-    printYearRange(mnths[0].year);
+    printYearRange(year.mnths[0].year);
     conPuts("               AL   AV    Q-TEST R Q-1     P LAG     Chance +/- 1 day \n");
     conPuts("               -----------------------------------------------------------\n");
-    int months = reportMonthCount();
+    int months = reportMonthCount(year);
     for (int m = 0; m < months; ++m) {
-        const MonthRecord& r = mnths[m];
+        const MonthRecord& r = year.mnths[m];
         conPrintf("%s %4.1f %4.1f  %2.3f  %c %+2.3f  %c", reportMonthName(m), r.al, r.av, r.q,
                   reportRating(r.rating), r.q_prev, reportRating(r.rating_prev));
         conPrintf(" %3dm", truncInt32(r.lag * kMinutesPerHour));
@@ -143,10 +142,10 @@ void printCircumstancesTable() {
     cls();
 }
 
-void printCircumstancesDetails() {
+void printCircumstancesDetails(Reckoner& rk) {
     cls();
-    int months = reportMonthCount();
-    for (int m = 0; m < months; ++m) printDetailScreen(m);
+    int months = reportMonthCount(rk.year);
+    for (int m = 0; m < months; ++m) printDetailScreen(rk, m);
 }
 
 void printDeclinationField(const char* label, int16_t d, int16_t m, double s, int16_t sign) {
@@ -158,7 +157,7 @@ void printDeclinationField(const char* label, int16_t d, int16_t m, double s, in
     conPrintf(":%2d:%2.1f", m, s);
 }
 
-void printDeltaTBlock(double jd) {
+void printDeltaTBlock(Sky& sky, double jd) {
     double Y = (jd - kJ2000) / kDaysPerJulianYear + kYearOfJ2000;
     bool table_years = kTableYearFirst <= Y && Y <= kTableYearLast;
     const DeltaTValue v = skyDeltaT(sky, Y);
@@ -169,7 +168,7 @@ void printDeltaTBlock(double jd) {
         conPrintf("\n Seconds Delta T (extrapolated): %6.2fs, +/- %4.0f sec sigma err",
                   v.seconds / kSecondsPerHour * kSecondsPerHour, v.sigma);
         conPuts("\n DT Equation: [");
-        printDeltaTFormula(Y);
+        printDeltaTFormula(sky, Y);
         conPuts("]\n");
     }
     if (table_years) {
@@ -178,7 +177,7 @@ void printDeltaTBlock(double jd) {
         conPrintf("\n    Seconds Delta T (poly calc): %6.2fs, +/- %4.0f sec sigma err", poly.seconds,
                   poly.sigma);
         conPuts("           [");
-        printDeltaTFormula(Y);
+        printDeltaTFormula(sky, Y);
         conPuts("]\n");
     }
     conPrintf("\n      Astronomical Y= %5.8f", Y);

@@ -4,13 +4,12 @@
 
 #include <cmath>
 
-#include "chart/locations.h"
 #include "platform/console.h"
 #include "reckoning/slot_compute.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "reckoning/truncation.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "reckoning/reckoner.h"
 
 namespace {
 
@@ -38,59 +37,59 @@ constexpr double kLocalDateNudge = 0.001;
 constexpr double kMorningOffset = 0.6;
 
 // Right ascension of slot n in degrees, from its hours, minutes, seconds.
-double slotRightAscensionDeg(int16_t n) {
+double slotRightAscensionDeg(const Sky& sky, int16_t n) {
     const Time2& s = sky.time2[n];
     return kDegPerHour * s.gcra_h + kDegPerHour * s.gcra_m / 60.0 + kDegPerHour * s.gcra_s / 3600.0;
 }
 
 // Apparent geocentric declination of slot n in degrees, signed.
-double slotDeclinationDeg(int16_t n) {
+double slotDeclinationDeg(const Sky& sky, int16_t n) {
     return geocentricDecDeg(sky.time2[n]);
 }
 
-void setSunSlot(double jd, int16_t n) {
-    storeSlotDate(sky, jd, n);
-    computeSunInSlot(n);
+void setSunSlot(Reckoner& r, double jd, int16_t n) {
+    storeSlotDate(r.sky, jd, n);
+    computeSunInSlot(r, n);
 }
 
 }  // namespace
 
-double findSpringEquinox(double start, int16_t n) {
+double findSpringEquinox(Reckoner& r, double start, int16_t n) {
     // Coarse step: back by the Sun's right ascension until it is below 5
     // degrees; the instant reached is just after the equinox.
-    setSunSlot(start, n);
+    setSunSlot(r, start, n);
     double alpha = 0.0;
     int steps = 0;
     do {
-        alpha = slotRightAscensionDeg(n);
-        setSunSlot(sky.time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
+        alpha = slotRightAscensionDeg(r.sky, n);
+        setSunSlot(r, r.sky.time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
         ++steps;
     } while (alpha > kCoarseStopRaDeg && steps < kMaxCoarseSteps);
-    double hi = sky.time2[n].jd;
+    double hi = r.sky.time2[n].jd;
 
     // Bisection on the declination over the 30 days before.
     double lo = hi - kBracketDays;
-    setSunSlot(lo, static_cast<int16_t>(n + 1));
+    setSunSlot(r, lo, static_cast<int16_t>(n + 1));
     const int16_t mid_slot = static_cast<int16_t>(n + 3);
     for (int halving = 0; halving < kMaxHalvings; ++halving) {
         const double mid = 0.5 * (lo + hi);
         if (!(mid > lo && mid < hi)) break;  // the bracket no longer shrinks
-        setSunSlot(mid, mid_slot);
-        const double delta = slotDeclinationDeg(mid_slot);
+        setSunSlot(r, mid, mid_slot);
+        const double delta = slotDeclinationDeg(r.sky, mid_slot);
         if (delta > 0.0) {
             hi = mid;
-            setSunSlot(hi, n);
+            setSunSlot(r, hi, n);
         } else {
             lo = mid;
-            setSunSlot(lo, static_cast<int16_t>(n + 1));
+            setSunSlot(r, lo, static_cast<int16_t>(n + 1));
         }
         if (-kDeclinationTolDeg < delta && delta < kDeclinationTolDeg) break;
     }
     return hi;
 }
 
-int32_t dayNumberOfInstant(double t) {
-    const double L = observer.longitude;
+int32_t dayNumberOfInstant(Reckoner& r, double t) {
+    const double L = r.observer.longitude;
     // Fractions of the Julian day (0 = noon UT) of local mean noon and midnight.
     const double a = (kHoursPerDay - L / kDegPerHour) / kHoursPerDay;
     const double noon = a >= 1.0 ? a - std::trunc(a) : a;
@@ -103,12 +102,12 @@ int32_t dayNumberOfInstant(double t) {
     if (f < midnight || (f > noon && f < 1.0)) {
         // Compare with the sunset of the local civil date.
         const int32_t d = truncInt32(t + L / kDegPerHour / kHoursPerDay + kLocalDateNudge);
-        setSunSlot(static_cast<double>(d), 0);
-        sky.time2[0].ut_h = sky.time2[0].sset_h;
-        sky.time2[0].ut_m = sky.time2[0].sset_m;
-        sky.time2[0].ut_s = sky.time2[0].sset_s;
-        computeSunInSlot(0);
-        return sky.time2[0].jd < t ? d + 1 : d;
+        setSunSlot(r, static_cast<double>(d), 0);
+        r.sky.time2[0].ut_h = r.sky.time2[0].sset_h;
+        r.sky.time2[0].ut_m = r.sky.time2[0].sset_m;
+        r.sky.time2[0].ut_s = r.sky.time2[0].sset_s;
+        computeSunInSlot(r, 0);
+        return r.sky.time2[0].jd < t ? d + 1 : d;
     }
     // Exactly local mean noon or midnight: either neighbouring number would
     // do; the one of the morning rule is taken (the local civil date).
@@ -117,12 +116,12 @@ int32_t dayNumberOfInstant(double t) {
     return truncInt32(t + kMorningOffset);
 }
 
-void setUpYearEquinoxes() {
-    equinox_jd = findSpringEquinox(sky.jd_entry, 2);
-    equinox_day = dayNumberOfInstant(equinox_jd);
-    prev_equinox_jd = findSpringEquinox(equinox_jd - 360.0, 3);
-    prev_equinox_day = dayNumberOfInstant(prev_equinox_jd);
-    next_equinox_jd = findSpringEquinox(equinox_jd + 370.0, 3);
-    next_equinox_day = dayNumberOfInstant(next_equinox_jd);
-    sky.jd_entry = equinox_jd;
+void setUpYearEquinoxes(Reckoner& r) {
+    r.year.equinox_jd = findSpringEquinox(r, r.sky.jd_entry, 2);
+    r.year.equinox_day = dayNumberOfInstant(r, r.year.equinox_jd);
+    r.year.prev_equinox_jd = findSpringEquinox(r, r.year.equinox_jd - 360.0, 3);
+    r.year.prev_equinox_day = dayNumberOfInstant(r, r.year.prev_equinox_jd);
+    r.year.next_equinox_jd = findSpringEquinox(r, r.year.equinox_jd + 370.0, 3);
+    r.year.next_equinox_day = dayNumberOfInstant(r, r.year.next_equinox_jd);
+    r.sky.jd_entry = r.year.equinox_jd;
 }

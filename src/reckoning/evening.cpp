@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "reckoning/slot_compute.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "reckoning/truncation.h"
 #include "reckoning/visibility.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "reckoning/reckoner.h"
 
 namespace {
 
@@ -22,23 +22,23 @@ constexpr double kZRatingQ = -9.0;
 
 }  // namespace
 
-EveningOutcome examineEvening(double e) {
-    Time2& sun = sky.time2[0];
-    Time2& moon = sky.time2[1];
+EveningOutcome examineEvening(Reckoner& r, double e) {
+    Time2& sun = r.sky.time2[0];
+    Time2& moon = r.sky.time2[1];
 
     // The Sun at the day's sunset.
-    storeSlotDate(sky, e, 0);
-    computeSunInSlot(0);
+    storeSlotDate(r.sky, e, 0);
+    computeSunInSlot(r, 0);
     sun.ut_h = sun.sset_h;
     sun.ut_m = sun.sset_m;
     sun.ut_s = sun.sset_s;
-    computeSunInSlot(0);
+    computeSunInSlot(r, 0);
 
     // The Moon at the same instant; this also gives its setting time.
-    storeSlotDate(sky, sun.jd, 1);
-    computeMoonInSlot(1);
+    storeSlotDate(r.sky, sun.jd, 1);
+    computeMoonInSlot(r, 1);
 
-    if (angularSeparationTopo(0, 1) >= kPassOverSeparationDeg) return EveningOutcome::PassedOver;
+    if (angularSeparationTopo(r.sky, 0, 1) >= kPassOverSeparationDeg) return EveningOutcome::PassedOver;
 
     // Best time: four ninths of the way from sunset to moonset (UT hours).
     const double ts = sexagesimal(sun.sset_h, sun.sset_m, sun.sset_s);
@@ -53,14 +53,14 @@ EveningOutcome examineEvening(double e) {
     sun.ut_h = sun.best_h;
     sun.ut_m = sun.best_m;
     sun.ut_s = sun.best_s;
-    computeSunInSlot(0);
-    storeSlotDate(sky, sun.jd, 1);
-    computeMoonInSlot(1);
+    computeSunInSlot(r, 0);
+    storeSlotDate(r.sky, sun.jd, 1);
+    computeMoonInSlot(r, 1);
 
     if (sun.alt < moon.alt) return EveningOutcome::ReadyForAssessment;
-    if (month_counter >= 1 && month_counter <= kMonthRecords) {
-        mnths[month_counter - 1].q_prev = kZRatingQ;
-        mnths[month_counter - 1].rating_prev = 'Z';
+    if (r.year.month_counter >= 1 && r.year.month_counter <= kMonthRecords) {
+        r.year.mnths[r.year.month_counter - 1].q_prev = kZRatingQ;
+        r.year.mnths[r.year.month_counter - 1].rating_prev = 'Z';
     }
     return EveningOutcome::RatedZ;
 }

@@ -8,10 +8,10 @@
 
 #include "chart/cycles.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "reckoning/truncation.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "reckoning/reckoner.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ constexpr int32_t kYear4BC = -3;
 constexpr int32_t kAnnoMundiOffsetBC = 4141;
 constexpr int32_t kAnnoMundiOffsetAD = 4140;
 constexpr int kLastMonth = 14;
-constexpr int kMonthVII = 6;  // index of month VII in mnths
+constexpr int kMonthVII = 6;  // index of month VII in r.year.mnths
 
-// One row of the holy-day table: source entry of mnths, days added to its
+// One row of the holy-day table: source entry of r.year.mnths, days added to its
 // jd, and the slot used for the date conversion.
 struct HolyDayRow {
     int source;
@@ -51,15 +51,15 @@ int64_t dayNumber(double jd) { return truncInt32(jd + 0.5); }
 
 }  // namespace
 
-bool recordMonth() {
-    const int16_t m = month_counter;
+bool recordMonth(Reckoner& r) {
+    const int16_t m = r.year.month_counter;
     if (m < 1 || m > kMonthRecords) {
-        conPuts("Array mnths[14] out of bounds");
+        conPuts("Array r.year.mnths[14] out of bounds");
         pauseConsole();
         return false;
     }
-    const Time2& moon = sky.time2[1];
-    MonthRecord& rec = mnths[m - 1];
+    const Time2& moon = r.sky.time2[1];
+    MonthRecord& rec = r.year.mnths[m - 1];
     rec.year = moon.year;
     rec.month = moon.month;
     rec.day = moon.day;
@@ -71,42 +71,42 @@ bool recordMonth() {
     if (m == 13) {
         // Thirteen months when the next equinox falls after day 15 of the
         // month that follows month XII.
-        const int64_t x = dayNumber(mnths[12].jd);
-        number_of_months = (int64_t{next_equinox_day} + leap_month_adjust > x + kPassoverDay) ? 13 : 12;
-        month_count = number_of_months;
-        first_month_adjust = 0;
-        leap_month_adjust = 0;
+        const int64_t x = dayNumber(r.year.mnths[12].jd);
+        r.year.number_of_months = (int64_t{r.year.next_equinox_day} + r.year.leap_month_adjust > x + kPassoverDay) ? 13 : 12;
+        r.year.month_count = r.year.number_of_months;
+        r.year.first_month_adjust = 0;
+        r.year.leap_month_adjust = 0;
     }
 
-    month_counter = static_cast<int16_t>(m + 1);
-    if (month_counter == kLastMonth + 1) {
-        month_counter = 1;
-        assembleYear();
+    r.year.month_counter = static_cast<int16_t>(m + 1);
+    if (r.year.month_counter == kLastMonth + 1) {
+        r.year.month_counter = 1;
+        assembleYear(r);
         return true;
     }
     return false;
 }
 
-bool applyMonthOneRule() {
-    if (sky.time2[1].year == kYear3BC) first_month_adjust = -1;
-    if (sky.time2[1].year == kYear4BC) leap_month_adjust = -1;
+bool applyMonthOneRule(Reckoner& r) {
+    if (r.sky.time2[1].year == kYear3BC) r.year.first_month_adjust = -1;
+    if (r.sky.time2[1].year == kYear4BC) r.year.leap_month_adjust = -1;
     // Month I is the first lunar month whose day 15 is not earlier than the
     // day of the spring equinox.
-    const int64_t day15 = int64_t{truncInt32(mnths[0].jd)} + kPassoverDay;
-    return !(int64_t{equinox_day} + first_month_adjust > day15);
+    const int64_t day15 = int64_t{truncInt32(r.year.mnths[0].jd)} + kPassoverDay;
+    return !(int64_t{r.year.equinox_day} + r.year.first_month_adjust > day15);
 }
 
-void assembleYear() {
-    const int64_t y = mnths[0].year;
+void assembleYear(Reckoner& r) {
+    const int64_t y = r.year.mnths[0].year;
     const int64_t am = y < 0 ? y + kAnnoMundiOffsetBC : y + kAnnoMundiOffsetAD;
-    year_am = static_cast<int32_t>(am);
+    r.year.year_am = static_cast<int32_t>(am);
 
     for (int i = 0; i < kHolyDays; ++i) {
         const HolyDayRow& row = kHolyDayRows[i];
-        const double jd = mnths[row.source].jd + row.days;
-        storeSlotDate(sky, jd, row.slot);
-        const Time2& s = sky.time2[row.slot];
-        HolyDay& h = holy_days[i];
+        const double jd = r.year.mnths[row.source].jd + row.days;
+        storeSlotDate(r.sky, jd, row.slot);
+        const Time2& s = r.sky.time2[row.slot];
+        HolyDay& h = r.year.holy_days[i];
         h.year = s.year;
         h.month = s.month;
         h.day = s.day;
@@ -114,23 +114,23 @@ void assembleYear() {
         h.weekday = static_cast<int16_t>(s.weekday);
         h.index = static_cast<int16_t>(i);
     }
-    computeMonthLengths();
+    computeMonthLengths(r.year);
 }
 
-void computeMonthLengths() {
-    int n = number_of_months;
+void computeMonthLengths(ReckonedYear& year) {
+    int n = year.number_of_months;
     if (n > 13) n = 13;
     for (int k = 0; k < n; ++k) {
-        month_length[k] = static_cast<int16_t>(dayNumber(mnths[k + 1].jd) - dayNumber(mnths[k].jd));
+        year.month_length[k] = static_cast<int16_t>(dayNumber(year.mnths[k + 1].jd) - dayNumber(year.mnths[k].jd));
     }
 }
 
-void printYearSummary() {
-    conPrintf("\n\n             The Year is  %d A.M. (Anno Mundi: Year 1 = 4140 b.c.).\n", year_am);
+void printYearSummary(const ReckonedYear& year) {
+    conPrintf("\n\n             The Year is  %d A.M. (Anno Mundi: Year 1 = 4140 b.c.).\n", year.year_am);
     conPuts("                          ");
-    printCycleLine(year_am, 0);
+    printCycleLine(year.year_am, 0);
     for (int i = 0; i < kHolyDays; ++i) {
-        const HolyDay& h = holy_days[i];
+        const HolyDay& h = year.holy_days[i];
         const int name = (h.index >= 0 && h.index < kHolyDays) ? h.index : i;
         const int weekday = (h.weekday >= 0 && h.weekday < 7) ? h.weekday : 0;
         conPrintf("\n\t%s %2d/%2d/%4d %s\t Julday: %ld", name_table[kNameHolyDay + name], h.month,

@@ -2,13 +2,15 @@
 // thirteenth-month rules, holy days, month lengths, the year summary.
 #pragma once
 
+#include "reckoning/reckoner.h"
+
 // Records month month_counter from slot 1 and advances the counter; returns
 // true when the fourteenth month was recorded and the year assembled.
-bool recordMonth();
+bool recordMonth(Reckoner& r);
 
 // The month-I rule; true when the month just recorded stands as month I.
-bool applyMonthOneRule();
+bool applyMonthOneRule(Reckoner& r);
 
-void assembleYear();
-void computeMonthLengths();
-void printYearSummary();
+void assembleYear(Reckoner& r);
+void computeMonthLengths(ReckonedYear& year);
+void printYearSummary(const ReckonedYear& year);

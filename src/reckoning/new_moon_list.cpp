@@ -2,7 +2,7 @@
 #include "reckoning/new_moon_list.h"
 
 #include "platform/console.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "reckoning/truncation.h"
 
 namespace {
@@ -74,10 +74,10 @@ void printChanceTexts(double q, double q_prev, char rating, int b_break_spaces,
     }
 }
 
-int reportMonthCount() {
-    if (month_count < 0) return 0;
-    if (month_count > kReportMonths) return kReportMonths;
-    return month_count;
+int reportMonthCount(const ReckonedYear& year) {
+    if (year.month_count < 0) return 0;
+    if (year.month_count > kReportMonths) return kReportMonths;
+    return year.month_count;
 }
 
 const char* reportMonthName(int m) {
@@ -86,16 +86,16 @@ const char* reportMonthName(int m) {
     return name != nullptr ? name : "              ";
 }
 
-void printNewMoonList() {
+void printNewMoonList(const ReckonedYear& year) {
     cls();
     conPuts("          All the New Moons of the Year from: ");
-    printYearRange(mnths[0].year);
-    int months = reportMonthCount();
+    printYearRange(year.mnths[0].year);
+    int months = reportMonthCount(year);
     for (int m = 0; m < months; ++m) {
-        const MonthRecord& r = mnths[m];
+        const MonthRecord& r = year.mnths[m];
         conPrintf("%s \t %s %2d/%2d/%4d ", reportMonthName(m), weekdayName(r.eve_weekday),
                   r.month, truncInt32(r.day), r.year);
-        conPrintf("  %2d days", month_length[m]);
+        conPrintf("  %2d days", year.month_length[m]);
         conPrintf(" %c (%c)", reportRating(r.rating), reportRating(r.rating_prev));
         printChanceTexts(r.q, r.q_prev, r.rating, kListBreakSpaces, kListNoChanceSpaces);
         conPutc('\n');

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "reckoning/year.h"
+
 // "(A.D. 34 to A.D. 35)" style range for the year that begins in civil
 // year y0 (historical numbering, -1 = 1 B.C.), ending with two newlines.
 void printYearRange(int32_t y0);
@@ -23,7 +25,7 @@ constexpr int kTableBreakSpaces = 49;
 constexpr int kTableNoChanceSpaces = 52;
 
 // The number of months the reports cover: month_count within 0..13.
-int reportMonthCount();
+int reportMonthCount(const ReckonedYear& year);
 
 // The report month name of month index m (0 = I), 14 characters.
 const char* reportMonthName(int m);
@@ -34,4 +36,4 @@ char reportRating(char c);
 
 // Menu choice 4: clears the screen, lists every month with its evening of
 // first visibility, length, ratings and chances, then pauses.
-void printNewMoonList();
+void printNewMoonList(const ReckonedYear& year);

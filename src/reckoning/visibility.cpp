@@ -4,10 +4,9 @@
 
 #include <cmath>
 
-#include "chart/locations.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "reckoning/reckoner.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr double kAstronomicalUnitKm = 149598000.0;
 constexpr double kMoonRadiusAu = 1.16044e-05;  // 1736 km
 constexpr double kDegPerHour = 15.0;
 constexpr double kArcminPerDeg = 60.0;
-// Below this |sin E| the Sun and the Moon coincide as seen by the observer.
+// Below this |sin E| the Sun and the Moon coincide as seen by the r.observer.
 constexpr double kMinSinElongation = 1e-12;
 
 // Yallop's rating limits on q (upper bounds of F, E, D, C, B).
@@ -67,14 +66,14 @@ double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.
 
 }  // namespace
 
-double angularSeparationTopo(int a, int b) {
+double angularSeparationTopo(const Sky& sky, int a, int b) {
     const Time2& p = sky.time2[a];
     const Time2& q = sky.time2[b];
     return separationDeg(kDegPerHour * topocentricAirlessRaHours(p), topocentricAirlessDecDeg(p),
                          kDegPerHour * topocentricAirlessRaHours(q), topocentricAirlessDecDeg(q));
 }
 
-double angularSeparationGeo(int a, int b) {
+double angularSeparationGeo(const Sky& sky, int a, int b) {
     const Time2& p = sky.time2[a];
     const Time2& q = sky.time2[b];
     return separationDeg(kDegPerHour * geocentricRaHours(p), geocentricDecDeg(p),
@@ -90,9 +89,9 @@ char yallopRating(double q) {
     return 'A';
 }
 
-bool judgeEvening(int16_t m) {
-    const Time2& sun = sky.time2[0];
-    Time2& moon = sky.time2[1];
+bool judgeEvening(Reckoner& r, int16_t m) {
+    const Time2& sun = r.sky.time2[0];
+    Time2& moon = r.sky.time2[1];
     bool degenerate = false;
 
     // Arc of vision and arc of light, airless topocentric, degrees.
@@ -101,12 +100,12 @@ bool judgeEvening(int16_t m) {
         av = 0.0;
         degenerate = true;
     }
-    const double al = angularSeparationTopo(1, 0);
+    const double al = angularSeparationTopo(r.sky, 1, 0);
 
     // Topocentric distance of the Sun (AU), from its hour angle at the best time.
     const double R = sun.sun_dist;
     const double rho = kEarthRadiusKm / kAstronomicalUnitKm;
-    const double phi = observer.geocentric_latitude;
+    const double phi = r.observer.geocentric_latitude;
     const double H = kDegPerHour * (sun.tbest - sexagesimal(sun.transit_h, sun.transit_m, sun.transit_s));
     const double dec = geocentricDecDeg(sun);
     const double x = -rho * cosd(phi) * sind(H);
@@ -115,7 +114,7 @@ bool judgeEvening(int16_t m) {
     const double rt = std::sqrt(x * x + y * y + z * z);
 
     // Sun-Moon distance (AU) from the geocentric elongation.
-    const double e = angularSeparationGeo(1, 0);
+    const double e = angularSeparationGeo(r.sky, 1, 0);
     const double D = moon.moon_dist;
     const double S = sqrtNonNegative(D * D - 2.0 * R * D * cosd(e) + R * R, &degenerate);
 
@@ -155,7 +154,7 @@ bool judgeEvening(int16_t m) {
     const bool accepted = rating == 'A' || rating == 'B';
 
     if (m < 1 || m > kMonthRecords) return accepted;
-    MonthRecord& rec = mnths[m - 1];
+    MonthRecord& rec = r.year.mnths[m - 1];
     if (!accepted) {
         rec.q_prev = q;
         rec.rating_prev = rating;
@@ -170,8 +169,8 @@ bool judgeEvening(int16_t m) {
     rec.lag = lag;
     rec.crescent_w = w;
     rec.parallax = moon.hp_deg;
-    rec.calc_long = observer.longitude;
-    rec.calc_lat = observer.latitude;
-    rec.calc_place = observer.place_name;
+    rec.calc_long = r.observer.longitude;
+    rec.calc_lat = r.observer.latitude;
+    rec.calc_place = r.observer.place_name;
     return true;
 }

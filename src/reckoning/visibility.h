@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-double angularSeparationTopo(int a, int b);  // degrees, airless topocentric
-double angularSeparationGeo(int a, int b);   // degrees, apparent geocentric
+#include "reckoning/reckoner.h"
+
+double angularSeparationTopo(const Sky& sky, int a, int b);  // degrees, airless topocentric
+double angularSeparationGeo(const Sky& sky, int a, int b);   // degrees, apparent geocentric
 
 // Yallop's rating letter for q.
 char yallopRating(double q);
 
 // Rates the evening in slots 0 and 1 for month m; true = accepted (A, B).
-bool judgeEvening(int16_t m);
+bool judgeEvening(Reckoner& r, int16_t m);

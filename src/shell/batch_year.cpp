@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"

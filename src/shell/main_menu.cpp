@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "chart/chart.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/base/sexagesimal.h"
 #include "platform/console.h"

@@ -4,7 +4,7 @@
 #include "shell/reset_state.h"
 
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/month_page.h"
 #include "chart/sunset_cell.h"
 #include "reckoning/state.h"

@@ -3,10 +3,11 @@
 #include "shell/year_entry.h"
 
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/month_page.h"
 #include "platform/console.h"
 #include "reckoning/state.h"
+#include "history/events.h"
 #include "shell/legend.h"
 #include "sky/compute.h"
 #include "sky/process_sky.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int32_t kDefaultYear = 34;          // A.D. 34, the first year shown
 constexpr int16_t kListShowRequest = 1;       // event_list_state: show the list
-constexpr int16_t kEntryReturnToNormal = 20;  // the entry that ends an event run
-constexpr int16_t kFirstEntryState = 300;     // event_list_state after entry 1
-constexpr int16_t kPersianLocation = 8;       // Shushan
-constexpr int32_t kPersianFirstMonthAdjust = 15;
-
-constexpr PresetEntry keep(int16_t n) { return {n, true, 0, 0}; }
 
 void printYearPrompt() {
     conPuts("\n      Dates approaching the Flood Year (2484 B.C.) are likely to give");
@@ -54,57 +49,21 @@ void applyRangeRule(int32_t& cur_year) {
 
 }  // namespace
 
-const PresetEntry preset_list[kPresetCount] = {
-    {1, false, -1632, 0},  {2, false, -1632, 1},  {3, false, -1632, 2},
-    {4, false, -1631, 0},  {5, false, -1631, 1},  {6, false, -1631, 1},
-    {7, false, -1593, 0},  {8, false, -1593, 4},  {9, false, -1593, 10},
-    {10, false, -1592, 0}, {11, false, -1592, 2}, {12, false, -1592, 3},
-    {13, false, -1586, 6}, {14, false, -1019, 1}, {15, false, -593, 3},
-    {16, false, -592, 5},  {17, false, -591, 4},  {18, false, -589, 9},
-    {19, false, -588, 9},  {20, false, 34, -1},   {21, false, -2, 6},
-    {22, false, 34, 0},    {23, false, 57, 0},    {24, false, -587, 4},
-    {25, false, -587, 3},  {26, false, -587, 0},  {27, false, -587, 0},
-    {28, false, -587, 9},  {29, false, -587, 11}, {30, false, -574, 6},
-    {31, false, -571, 0},  {32, false, -562, 11}, {33, false, -520, 5},
-    {34, false, -520, 5},  {35, false, -520, 6},  {36, false, -520, 8},
-    {37, false, -520, 10}, {38, false, -518, 8},  {39, false, -516, 11},
-    {40, false, -515, 0},  {41, false, -474, 11}, {42, false, -446, 8},
-    {43, false, -445, 0},  {44, false, -445, 4},  {45, false, -445, 5},
-    {46, false, -445, 6},  keep(47),              keep(48),
-    keep(49),              {50, false, -397, 0},  keep(51),
-    {52, false, -397, 4},  {53, false, -397, 8},  {54, false, -396, 0},
-    {55, false, 70, 4},
-};
 
 void applyPresetEntry(int16_t n, int32_t& cur_year) {
-    if (n < 1 || n > kPresetCount) n = 1;
-    const PresetEntry& entry = preset_list[n - 1];
-    event_list_state = n;
-    if (!entry.keeps_year) {
-        cur_year = entry.year;
-        event_month = entry.event_month;
+    const EventSettings e = eventSettings(n);
+    event_list_state = e.event_list_state;
+    if (!e.keeps_year) {
+        cur_year = e.year;
+        event_month = e.event_month;
     }
-    switch (n) {
-        case 1:
-            event_list_state = kFirstEntryState;
-            break;
-        case kEntryReturnToNormal:
-            event_list_state = -1;
-            shavuot_counting = 1;
-            cls();
-            break;
-        case 41:
-        case 42:
-            calculation_location_index = kPersianLocation;
-            break;
-        case 43:
-            calculation_location_index = kPersianLocation;
-            first_month_adjust = kPersianFirstMonthAdjust;
-            babylonian_names = 0;
-            plain_chart = 1;
-            break;
-        default:
-            break;
+    if (e.shavuot_on) shavuot_counting = 1;
+    if (e.clear_screen) cls();
+    if (e.location_index != 0) calculation_location_index = e.location_index;
+    if (e.sets_first_month_adjust) reckoned.first_month_adjust = e.first_month_adjust;
+    if (e.plain_babylonian_chart) {
+        babylonian_names = 0;
+        plain_chart = 1;
     }
 }
 

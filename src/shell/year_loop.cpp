@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "platform/console.h"
 #include "reckoning/equinox.h"
 #include "reckoning/evening.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/base/angles.h"
 #include "shell/reset_state.h"
 

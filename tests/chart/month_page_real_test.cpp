@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/month_page.h"
 #include "chart/page_fixture.h"
 #include "shell/year_loop.h"

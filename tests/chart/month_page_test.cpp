@@ -8,7 +8,7 @@
 
 #include "chart/cycles.h"
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/month_page.h"
 #include "chart/page_fixture.h"
 

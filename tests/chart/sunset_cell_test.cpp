@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
 #include "reckoning/state.h"

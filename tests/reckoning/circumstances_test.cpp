@@ -11,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/base/angles.h"
 #include "reckoning/state.h"
 #include "reckoning/visibility.h"

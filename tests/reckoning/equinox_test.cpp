@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "reckoning/equinox.h"
 #include "reckoning/slot_compute.h"
 #include "reckoning/state.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "reckoning/state.h"
 #include "shell/reset_state.h"
 #include "sky/compute.h"

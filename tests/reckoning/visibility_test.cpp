@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "reckoning/state.h"
 #include "reckoning/visibility.h"
 #include "shell/reset_state.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "platform/console.h"
 #include "reckoning/state.h"
 #include "shell/reset_state.h"

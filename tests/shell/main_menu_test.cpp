@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "platform/legend_file.h"
 #include "reckoning/state.h"
 #include "shell/reset_state.h"

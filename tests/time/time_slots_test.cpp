@@ -5,7 +5,7 @@
 #include <string>
 
 #include "reckoning/state.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "shell/reset_state.h"
 #include "support/harness.h"
 #include "time/calendar.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chart/festivals.h"
-#include "chart/locations.h"
+#include "history/places.h"
 #include "chart/month_page.h"
 #include "platform/legend_file.h"
 #include "reckoning/state.h"

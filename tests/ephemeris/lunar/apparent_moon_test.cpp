@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/lunar/lunar_theory.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "shell/reset_state.h"
 
 TEST(SolarRefraction, Cases) {

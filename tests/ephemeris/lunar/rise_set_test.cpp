@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/lunar/apparent_moon.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/local/refraction.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/precession.h"

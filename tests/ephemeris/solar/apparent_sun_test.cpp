@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/earth_orbit.h"
 #include "shell/reset_state.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/locations.h"
+#include "history/places.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "ephemeris/solar/earth_orbit.h"

@@ -1,7 +1,7 @@
 // The calculation locations: the fixed table of places, the month-loop rule
 // that picks one, and loading a place into the shared Observer with its
 // geocentric latitude and distance on the reference ellipsoid.
-#include "chart/locations.h"
+#include "history/places.h"
 
 #include <cmath>
 
@@ -58,6 +58,8 @@ void deriveGeocentric(Observer* o) {
     o->geocentric_distance = rho / kEarthEquatorialRadiusM;
 }
 
+}  // namespace
+
 Observer jerusalemObserver() {
     Observer o{};
     o.longitude = kJerusalem.longitude;
@@ -70,14 +72,7 @@ Observer jerusalemObserver() {
     return o;
 }
 
-}  // namespace
-
-// The start-up loads Jerusalem before anything reads the observer; the
-// record starts with it loaded so that the name is never a null pointer.
-Observer observer = jerusalemObserver();
-int16_t calculation_location_index = 1;
-
-int setCalculationLocation(int16_t index, double longitude, double latitude) {
+int setCalculationLocation(Observer& observer, int16_t index, double longitude, double latitude) {
     if (index == 2) {
         observer.longitude = longitude;
         observer.latitude = latitude;
@@ -96,21 +91,13 @@ int setCalculationLocation(int16_t index, double longitude, double latitude) {
     return 0;
 }
 
-int16_t calculation_location_override = 0;
-
-void chooseCalculationLocation(int32_t civil_year, int16_t m) {
-    if (calculation_location_override != 0) {
-        calculation_location_index = calculation_location_override;
+void chooseCalculationLocation(int32_t civil_year, int16_t m, int16_t override, int16_t* index) {
+    if (override != 0) {
+        *index = override;
         return;
     }
-    if (civil_year == kExodusYear && m == 1) calculation_location_index = 3;
-    if (civil_year == kExodusYear && m == 2) calculation_location_index = 4;
-    if (civil_year == kExodusYear && m == 3) calculation_location_index = 5;
-    if (civil_year == kFortiethYear && m == 1) calculation_location_index = 6;
-}
-
-void resetLocations() {
-    observer = jerusalemObserver();
-    calculation_location_index = 1;
-    calculation_location_override = 0;
+    if (civil_year == kExodusYear && m == 1) *index = 3;
+    if (civil_year == kExodusYear && m == 2) *index = 4;
+    if (civil_year == kExodusYear && m == 3) *index = 5;
+    if (civil_year == kFortiethYear && m == 1) *index = 6;
 }

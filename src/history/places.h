@@ -1,0 +1,22 @@
+// The places of calculation: the table of places, loading one into an
+// observer, and the rules that choose one by year and month (the Exodus
+// year's camps in 1632 B.C., Mt. Nebo in 1592 B.C.).
+#pragma once
+
+#include <cstdint>
+
+#include "ephemeris/base/observer.h"
+
+// Jerusalem, the place of calculation at start-up, in standard air.
+Observer jerusalemObserver();
+
+// Loads table entry index (longitude, latitude read only for index 2, the
+// user's place, which keeps the name the observer had) into observer with
+// its geocentric latitude and distance.
+int setCalculationLocation(Observer& observer, int16_t index, double longitude = 0.0, double latitude = 0.0);
+
+// The month-loop rules for the civil year being reckoned and the month
+// number m being sought (1 = month I): may set *index. A place chosen for
+// the whole computation (override: 1 or 3..8, a batch job's --location)
+// replaces every rule, so each month is judged there; 0 = the rules apply.
+void chooseCalculationLocation(int32_t civil_year, int16_t m, int16_t override, int16_t* index);
