@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, only those
 # that are missing. Needs root (or sudo) when something is missing.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev tzdata)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev tzdata hebcal python3 python3-icalendar)
 if [[ "${HALVENOR_FUZZ_DEPS:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
