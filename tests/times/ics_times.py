@@ -16,6 +16,7 @@ import bisect
 import csv
 import datetime
 import io
+import json
 import os
 import subprocess
 import sys
@@ -121,6 +122,14 @@ def main():
     check_calendar(halvenor, "New York (America/New_York)", ["--sunset", "-74.006,40.7128", "--tz",
                                                              "America/New_York"], "America/New_York")
     check_calendar(halvenor, "Sydney (--zone 10, UTC)", ["--sunset", "151.2093,-33.8688", "--zone", "10"], None)
+
+    # JSON: one object for a year, an array for a list of years.
+    place = ["--sunset", "151.2093,-33.8688", "--tz", "Australia/Sydney"]
+    one = json.loads(run(halvenor, "--year", "2026", "--report", "times", "--format", "json", *place))
+    many = json.loads(run(halvenor, "--years", "2026..2027", "--report", "times", "--format", "json", *place))
+    check(one["year"] == 2026 and len(one["times"]) == 57 and one["place"]["tz"] == "Australia/Sydney",
+          "JSON of one year")
+    check([y["year"] for y in many] == [2026, 2027] and many[0] == one, "JSON of two years")
 
     # The holy days as timed events.
     cal = icalendar.Calendar.from_ical(run(halvenor, "--year", "2026", "--report", "holydays", "--format", "ics",
