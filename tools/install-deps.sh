@@ -3,9 +3,10 @@
 # that are missing. Needs root (or sudo) when something is missing.
 set -euo pipefail
 # The install tests need groff, man-db and lintian; the Debian package needs
-# dpkg-dev (dpkg-shlibdeps) and file.
+# dpkg-dev (dpkg-shlibdeps) and file; the times tests use hebcal and
+# python3-icalendar as independent oracles.
 packages=(cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev tzdata
-  groff-base man-db gzip dpkg-dev file lintian)
+  groff-base man-db gzip dpkg-dev file lintian hebcal python3 python3-icalendar)
 if [[ "${HALVENOR_FUZZ_DEPS:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,10 @@ constexpr int16_t kJerusalemIndex = 1;
 constexpr int16_t kSunSlot = 0;
 constexpr int kNoonHour = 12;
 constexpr int kRoundUpAboveSeconds = 30;
+constexpr double kQuarterDay = 0.25;
+// An instant this close to the user's mean noon picks that day's transit
+// whatever the equation of time (at most about 17 minutes).
+constexpr double kSafeHalfDay = 11.0 / 24.0;
 
 void printBlankCell() {
     for (int i = 0; i < kSunsetCellWidth; ++i) conPutc(' ');
@@ -76,12 +80,16 @@ SunsetZoneRule sunset_zone_rule = nullptr;
 
 void resetSunsetCell() { sunset_zone_rule = nullptr; }
 
-bool computeUserSunset(double jd, UserSunset* out) {
-    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
-    storeSlotDate(sky, jd, kSunSlot);
-    // The rise-and-set step records no set time on a day when the Sun stays
-    // above or below the horizon; the slot would then show an older set time
-    // of another place or date. A mark in the seconds tells that case apart.
+namespace {
+
+// The rise-and-set step in slot 0 for the instant centre, with the slot's
+// date set to it: the sunset that follows the meridian transit nearest that
+// instant. False on a day without sunset; the slot's older set time is then
+// put back, as the step records none.
+bool sunsetNearTransitOf(double centre, UserSunset* out) {
+    storeSlotDate(sky, centre, kSunSlot);
+    // A mark in the seconds tells the day without sunset apart from an older
+    // set time of another place or date left in the slot.
     Time2& slot = sky.time2[kSunSlot];
     const int16_t earlier_h = slot.sset_h;
     const int16_t earlier_m = slot.sset_m;
@@ -92,10 +100,58 @@ bool computeUserSunset(double jd, UserSunset* out) {
         slot.sset_h = earlier_h;
         slot.sset_m = earlier_m;
         slot.sset_s = earlier_s;
+        // The Sun's declination on the place's side of the equator: it stays up.
+        out->sun_up_all_day = geocentricDecDeg(slot) * sunset_lat > 0.0;
         return false;
     }
     out->ut_hours = sexagesimal(slot.sset_h, slot.sset_m, slot.sset_s);
     out->jd_ut = std::floor(slot.jd - 0.5) + 0.5 + out->ut_hours / kHoursPerDay;
+    return true;
+}
+
+// The user's local mean noon (longitude/15 h before 12 UT) of the civil date
+// of jd on the user's own clock: the mean transit nearest that date's noon in
+// the zone, which beyond the date line (UTC+13, +14 west of 180) falls on the
+// UT day before.
+double meanNoonOfNamedDate(double jd) {
+    const double day0 = std::floor(jd - 0.5) + 0.5;  // 0h UT of the named date
+    double zone = time_zone;
+    bool daylight_saving = false;
+    if (sunset_zone_rule != nullptr && !sunset_zone_rule(day0 + 0.5, &zone, &daylight_saving)) zone = time_zone;
+    if (!std::isfinite(zone)) zone = 0.0;
+    const double civil_noon = day0 + (kNoonHour - zone) / kHoursPerDay;
+    const double mean_noon = day0 + (kNoonHour - sunset_long / 15.0) / kHoursPerDay;
+    return mean_noon + std::round(civil_noon - mean_noon);
+}
+
+}  // namespace
+
+bool computeUserSunset(double jd, UserSunset* out) {
+    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
+    storeSlotDate(sky, jd, kSunSlot);
+    const Time2 named = sky.time2[kSunSlot];
+    *out = UserSunset{};
+    // The instant handed over is an evening at the calculation place (about
+    // 15-17 UT at Jerusalem): within half a day of the user's transit west
+    // of about 110 E, the sunset it gives is that of the named date. Further
+    // east, and beyond the date line, its nearest transit is already the next
+    // local day's: the sunset that follows the transit of the named date is
+    // then computed from the user's local mean noon of that date.
+    const double noon = meanNoonOfNamedDate(jd);
+    bool sets = std::isfinite(noon) ? sunsetNearTransitOf(jd, out) : false;
+    const bool named_day = sets ? out->jd_ut > noon - kQuarterDay && out->jd_ut < noon + 1.0 - kQuarterDay
+                                : std::fabs(jd - noon) < kSafeHalfDay;
+    if (!named_day && std::isfinite(noon)) sets = sunsetNearTransitOf(noon, out);
+    Time2& slot = sky.time2[kSunSlot];
+    if (!named_day) {
+        // The slot names the date asked for, the set time counted from its 0h UT.
+        if (sets) out->ut_hours = (out->jd_ut - (std::floor(jd - 0.5) + 0.5)) * kHoursPerDay;
+        slot.year = named.year;
+        slot.month = named.month;
+        slot.day = named.day;
+        slot.weekday = named.weekday;
+    }
+    if (!sets) return false;
     out->year = slot.year;
     out->month = slot.month;
     out->day = slot.day;

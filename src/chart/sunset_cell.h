@@ -41,12 +41,15 @@ struct UserSunset {
     int32_t year;
     int16_t month;
     double day;
+    bool sun_up_all_day;  // on a day without sunset: polar day (else night)
 };
 
-// Computes in slot 0 the sunset at the user's place on the civil day of the
-// UT Julian date jd. False on a day without sunset (polar day or night);
-// the slot's older set time is then put back. Leaves the observer at the
-// user's place: the caller loads its calculation location again.
+// Computes in slot 0 the sunset at the user's place on the civil date of
+// the UT Julian date jd, the date as the user's clock names it (the zone of
+// sunset_zone_rule, else time_zone). False on a day without sunset (polar
+// day or night); the slot's older set time is then put back. Leaves the
+// observer at the user's place: the caller loads its calculation location
+// again.
 bool computeUserSunset(double jd, UserSunset* out);
 
 // The offset from UT (daylight saving included) and the daylight-saving flag

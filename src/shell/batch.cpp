@@ -14,6 +14,7 @@
 #include "shell/batch_output_ics.h"
 #include "shell/batch_output_json.h"
 #include "shell/batch_output_text.h"
+#include "shell/batch_times_job.h"
 #include "shell/year_loop.h"
 #include "sky/process_sky.h"
 #include "shell/batch_year.h"
@@ -96,7 +97,12 @@ void runBatch(int argc, char** argv) {
     const std::string dtstamp = o.format == BatchFormat::Ics ? icsTimestampNow() : "";
     const std::string tag = uidTag(o);
 
-    switch (o.format) {
+    const bool times = isTimesJob(o);
+    if (times && !writeTimesJobBegin(o, &error)) {
+        conErrorf("halvenor: %s\n", error.c_str());
+        programEnd(kStatusNoMonth);
+    }
+    if (!times) switch (o.format) {
         case BatchFormat::Csv:
             if (months) writeCsvMonthHeader(); else writeCsvHolyDayHeader();
             break;
@@ -143,8 +149,10 @@ void runBatch(int argc, char** argv) {
             status = kStatusNoMonth;
             continue;
         }
-        if (machineFormat(o.format) || months || holy_days) collectYearRecord(o, &record);
-        switch (o.format) {
+        if (machineFormat(o.format) || months || holy_days || times) collectYearRecord(o, &record);
+        if (times) {
+            writeTimesJobYear(o, record, written, tag, dtstamp);
+        } else switch (o.format) {
             case BatchFormat::Csv:
                 if (months) writeCsvMonths(record); else writeCsvHolyDays(record);
                 break;
@@ -172,7 +180,9 @@ void runBatch(int argc, char** argv) {
     }
     clearProgressLine(progress);
 
-    switch (o.format) {
+    if (times) {
+        writeTimesJobEnd(o);
+    } else switch (o.format) {
         case BatchFormat::Json:
             if (o.range) writeJsonArrayEnd();
             break;

@@ -37,6 +37,7 @@ enum OptionCode : int {
     kOptCharset,
     kOptHelp,
     kOptVersion,
+    kOptIcsTimed,
 };
 
 const option kLongOptions[] = {
@@ -54,6 +55,7 @@ const option kLongOptions[] = {
     {"charset", required_argument, nullptr, kOptCharset},
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
+    {"ics-timed", no_argument, nullptr, kOptIcsTimed},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -74,7 +76,7 @@ const NamedReport kReports[] = {
     {"summary", BatchReport::Summary}, {"newmoons", BatchReport::NewMoons},
     {"table", BatchReport::Table},     {"details", BatchReport::Details},
     {"chart", BatchReport::Chart},     {"months", BatchReport::Months},
-    {"holydays", BatchReport::HolyDays},
+    {"holydays", BatchReport::HolyDays}, {"times", BatchReport::Times},
 };
 
 struct NamedFormat {
@@ -205,10 +207,15 @@ const char* batchUsageText() {
            "  --event N            entry N (1-55) of the list of biblical dates, with its\n"
            "                       settings (20, 47, 48, 49 and 51 need a previous year)\n"
            "  --report R           summary | newmoons | table | details | chart | months |\n"
-           "                       holydays (default: months)\n"
+           "                       holydays | times (default: months); times: when each\n"
+           "                       Sabbath and holy day begins and ends at your place\n"
+           "                       (needs --sunset)\n"
            "  --format F           text | csv | json | ics | html (default: text; csv, json\n"
-           "                       and ics with the months and holydays reports; html, a\n"
-           "                       printable page, with the chart report, up to 10 years)\n"
+           "                       and ics with the months, holydays and times reports;\n"
+           "                       html, a printable page, with the chart report, up to\n"
+           "                       10 years)\n"
+           "  --ics-timed          with --report holydays --format ics: timed events from\n"
+           "                       sunset to sunset at your place (needs --sunset)\n"
            "  --location L         jerusalem | goshen | near-rephidim | north-rephidim |\n"
            "                       nebo | babylon | shushan: every month judged there\n"
            "                       (default: the program's own rules)\n"
@@ -282,8 +289,8 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                     }
                 }
                 if (!found) {
-                    return refuse(std::string("--report must be summary, newmoons, table, details, chart, months or "
-                                              "holydays, not '") + arg + "'");
+                    return refuse(std::string("--report must be summary, newmoons, table, details, chart, months, "
+                                              "holydays or times, not '") + arg + "'");
                 }
                 break;
             }
@@ -356,6 +363,9 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                 }
                 o.charset_given = true;
                 break;
+            case kOptIcsTimed:
+                o.ics_timed = true;
+                break;
             case kOptHelp:
                 o.action = BatchAction::Help;
                 break;
@@ -387,8 +397,15 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                           ": split the range");
         }
         if (o.charset_given && o.charset_cp437) return refuse("--format html is always UTF-8: leave out --charset cp437");
-    } else if (o.format != BatchFormat::Text && o.report != BatchReport::Months && o.report != BatchReport::HolyDays) {
-        return refuse("--format csv, json and ics go only with --report months or --report holydays");
+    } else if (o.format != BatchFormat::Text && o.report != BatchReport::Months && o.report != BatchReport::HolyDays &&
+               o.report != BatchReport::Times) {
+        return refuse("--format csv, json and ics go only with --report months, holydays or times");
+    }
+    if (o.report == BatchReport::Times && !o.sunset_place) {
+        return refuse("--report times needs your place: give --sunset LON,LAT (and --tz AREA/CITY, or --zone HOURS)");
+    }
+    if (o.ics_timed && (o.report != BatchReport::HolyDays || o.format != BatchFormat::Ics || !o.sunset_place)) {
+        return refuse("--ics-timed goes with --report holydays --format ics and your place (--sunset LON,LAT)");
     }
     if ((o.zone_given || o.dst || !o.tz.empty()) && !o.sunset_place) {
         return refuse("--zone, --dst and --tz set the clock of local sunset times: give the place with --sunset LON,LAT");

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays };
+enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays, Times };
 enum class BatchFormat { Text, Csv, Json, Ics, Html };
 enum class BatchAction { Run, Help, Version };
 
@@ -38,6 +38,7 @@ struct BatchOptions {
     bool dst;                    // --dst: U.S. daylight saving rule
     std::string tz;              // --tz AREA/CITY, empty = none
     bool no_shavuot_count;
+    bool ics_timed;              // --ics-timed: holy days as timed events
     bool charset_given;
     bool charset_cp437;          // --charset cp437 (else utf8)
 };

@@ -74,7 +74,8 @@ void writeTextScreen(BatchReport report) {
         case BatchReport::Details: printCircumstancesDetails(); break;
         case BatchReport::Chart: showChart(); break;
         case BatchReport::Months:
-        case BatchReport::HolyDays: break;
+        case BatchReport::HolyDays:
+        case BatchReport::Times: break;
     }
     conPutc('\n');
 }

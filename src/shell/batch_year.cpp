@@ -104,6 +104,33 @@ LocalSunset localSunsetOn(double jd) {
 
 }  // namespace
 
+DaySunset daySunsetAt(double jd) {
+    DaySunset out{};
+    if (sunset_long == -1.0 || sunset_lat == -1.0) return out;
+    UserSunset sunset{};
+    const bool sets = computeUserSunset(jd, &sunset);
+    restoreCalculationLocation();
+    if (!sets) {
+        out.no_sunset = true;
+        out.polar_day = sunset.sun_up_all_day;
+        return out;
+    }
+    if (!std::isfinite(sunset.jd_ut)) return out;
+    double offset = time_zone;
+    bool daylight_saving = false;
+    if (sunset_zone_rule != nullptr) {
+        if (!zoneRuleOffsetAt(sunset, &offset, &daylight_saving)) return out;
+    } else if (dst == 1) {
+        daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
+        if (daylight_saving) offset += 1.0;
+    }
+    out.sets = true;
+    out.jd_ut = sunset.jd_ut;
+    out.offset_hours = offset;
+    out.daylight_saving = daylight_saving;
+    return out;
+}
+
 CivilDay civilDayOf(int32_t day_number) {
     // Noon of the date: well inside it for the conversion.
     storeSlotDate(sky, static_cast<double>(day_number), kConversionSlot);

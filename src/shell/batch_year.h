@@ -107,3 +107,18 @@ CivilDay civilDayOf(int32_t day_number);
 // A clock time from decimal hours (0 <= hours < 24), seconds truncated to
 // hundredths the way the program's formatters keep them.
 ClockTime clockOfHours(double hours);
+
+// A sunset at the user's place (--sunset) for the times report: its UT
+// instant and the offset of the local clock in force then.
+struct DaySunset {
+    bool sets;             // a sunset was found and its clock converted
+    bool no_sunset;        // the Sun does not set that day (polar day or night)
+    bool polar_day;        // with no_sunset: it stays up (else down)
+    double jd_ut;          // UT Julian date of the sunset
+    double offset_hours;   // local clock minus UT (daylight saving included)
+    bool daylight_saving;
+};
+
+// The sunset at the user's place on the civil date of the UT instant jd,
+// with the clock of --zone/--dst or of --tz; all false without a place.
+DaySunset daySunsetAt(double jd);
