@@ -383,7 +383,7 @@ void printHeading(const Page& p) {
     conPrintf(" Q2: %1.3f %c", rec.q_prev, printableRating(rec.rating_prev));
     conPrintf(" LG: %3.0fm W: %1.3f' AL: %2.1f AV: %2.1f", rec.lag * 60.0, rec.crescent_w, rec.al,
               rec.av);
-    if (sunset_long != -1.0) {
+    if (sunset_place_entered) {
         conPrintf("\nSunset times for longitude: %2.2f and latitude %2.2f", sunset_long,
                   sunset_lat);
     }

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double kHoursPerDay = 24.0;
-constexpr double kNotEntered = -1.0;      // sunset_long / sunset_lat before entry
 constexpr int16_t kUserPlaceIndex = 2;    // setCalculationLocation: caller's place
 constexpr int16_t kJerusalemIndex = 1;
 constexpr int16_t kSunSlot = 0;
@@ -112,8 +111,7 @@ bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* dayl
 }
 
 void sunsetCell(int16_t month, int16_t dayNumber) {
-    if (sunset_long == kNotEntered || sunset_lat == kNotEntered || month < 0 ||
-        month >= kMonthRecords) {
+    if (!sunset_place_entered || month < 0 || month >= kMonthRecords) {
         printBlankCell();
         return;
     }

@@ -661,6 +661,19 @@ TEST(BatchSunset, PolarDayAndNightHaveNoSunset) {
     EXPECT_GT(shown, 0);
 }
 
+// A coordinate of -1 or 0 is a place like any other: every evening of a
+// year near Greenwich or on the equator has its sunset.
+TEST(BatchSunset, PlaceAtMinusOneOrZeroDegreesHasItsSunsets) {
+    for (const char* place : {"-1,52", "10,-1", "-1,0", "-0,-0"}) {
+        BatchRun r = runHalvenor({"--year", "2010", "--report", "holydays", "--format", "csv", "--sunset", place}, 60);
+        ASSERT_TRUE(r.exited);
+        ASSERT_EQ(r.status, 0) << place << r.err;
+        const auto rows = csvRows(readCsv(r.out));
+        ASSERT_EQ(rows.size(), 7u) << place;
+        for (const auto& row : rows) EXPECT_NE(row.at("sunset_local"), "") << place << " " << row.at("date");
+    }
+}
+
 // The text reports are the interactive screens without "cls" and "pause":
 // the first year of the interactive program (A.D. 34) shows exactly them.
 TEST(BatchText, ScreensAreThoseOfTheInteractiveProgram) {
