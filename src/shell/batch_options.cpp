@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "shell/time_zone_rule.h"
@@ -164,6 +165,27 @@ bool parseYears(const char* text, int32_t* first, int32_t* last, std::string* er
 
 bool isEventNeedingPreviousYear(long long n) { return n == 20 || n == 47 || n == 48 || n == 49 || n == 51; }
 
+// Options that set one value: given twice, the command line is refused (as
+// a second year is) rather than the last one silently winning.
+bool isSingleValueOption(int code) {
+    switch (code) {
+        case kOptReport:
+        case kOptFormat:
+        case kOptLocation:
+        case kOptSunset:
+        case kOptZone:
+        case kOptTz:
+        case kOptCharset:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The "right/" zones of the database count leap seconds, which civil clocks
+// do not: their local times are off by some 27 seconds.
+bool isLeapSecondZone(const char* name) { return std::strncmp(name, "right/", 6) == 0; }
+
 }  // namespace
 
 int16_t batchLocationIndex(const char* name) {
@@ -232,6 +254,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
     o.report = BatchReport::Months;
     o.format = BatchFormat::Text;
     bool year_given = false;
+    std::set<int> single_values_given;
 
     // getopt_long keeps its place between calls: start afresh, silently
     // (the refusals below are the program's own single line).
@@ -246,6 +269,9 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         const int c = getopt_long(argc, argv, ":", kLongOptions, &index);
         if (c == -1) break;
         const char* arg = optarg;
+        if (isSingleValueOption(c) && !single_values_given.insert(c).second) {
+            return refuse(std::string("give --") + kLongOptions[index].name + " only once");
+        }
         switch (c) {
             case kOptYear:
             case kOptYears:
@@ -334,6 +360,10 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                 if (!tzNameIsWellFormed(arg)) {
                     return refuse(std::string("--tz needs a zone name such as Asia/Jerusalem (letters, digits, _ + - "
                                               "and /), not '") + arg + "'");
+                }
+                if (isLeapSecondZone(arg)) {
+                    return refuse(std::string("--tz: the right/ zones count leap seconds and give wrong civil times: "
+                                              "name the zone without right/, not '") + arg + "'");
                 }
                 if (!zoneExistsInDatabase(arg)) {
                     return refuse(std::string("--tz: no zone '") + arg + "' in the system's time-zone database (" +

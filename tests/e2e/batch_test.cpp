@@ -745,6 +745,16 @@ TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
         {"--sunset", "1,2", "--tz", "Asia/Jerusalem", "--dst", "--year", "5"},
         {"--charset", "latin1", "--year", "5"},
         {"--year", "5", "--year", "6"},
+        // A value given twice is refused like a second year.
+        {"--year", "5", "--report", "months", "--report", "holydays"},
+        {"--year", "5", "--format", "csv", "--format", "json"},
+        {"--year", "5", "--location", "nebo", "--location", "nebo"},
+        {"--year", "5", "--sunset", "1,2", "--sunset", "3,4"},
+        {"--year", "5", "--sunset", "1,2", "--zone", "1", "--zone", "2"},
+        {"--year", "5", "--sunset", "1,2", "--tz", "Asia/Jerusalem", "--tz", "Europe/London"},
+        {"--year", "5", "--charset", "utf8", "--charset", "cp437"},
+        // Leap-second zones give wrong civil times.
+        {"--sunset", "1,2", "--tz", "right/Asia/Jerusalem", "--year", "5"},
         {"--bogus"},
         {"--year", "5", "stray"},
         {"--report", "summary"},
