@@ -137,6 +137,11 @@ void runBatch(int argc, char** argv) {
             conErrorf("halvenor: %s cannot be reckoned: %s; the year is left out\n",
                       civilYearText(batchRequestedYear(o, year)).c_str(), yearFailureText());
             status = kStatusNoMonth;
+            if (o.format == BatchFormat::Json && !o.range) {
+                // The document stays valid JSON: the year with its error.
+                writeJsonYearError(batchRequestedYear(o, year), o.event, yearFailureText());
+                conPutc('\n');
+            }
             continue;
         }
         if (machineFormat(o.format) || months || holy_days) collectYearRecord(o, &record);

@@ -498,6 +498,39 @@ TEST(BatchJson, YearsAreOneArrayAndHolyDaysMatchTheSummary) {
     }
 }
 
+// A year that cannot be reckoned still gives a valid document: one year is
+// an object with the year and the error and no months; a list of years is
+// the array of those that were reckoned, also when none was. The status and
+// the line on standard error stay.
+TEST(BatchJson, FailingYearsStillGiveValidJson) {
+    for (const char* report : {"months", "holydays"}) {
+        SCOPED_TRACE(report);
+        BatchRun one = runHalvenor({"--year", "53994", "--report", report, "--format", "json"}, 60);
+        ASSERT_TRUE(one.exited);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_NE(one.err.find("halvenor: A.D. 53994 cannot be reckoned: "), std::string::npos) << one.err;
+        bool ok = false;
+        Json doc = parseJson(one.out, &ok);
+        ASSERT_TRUE(ok) << "'" << one.out << "'";
+        ASSERT_EQ(doc.kind, Json::Object);
+        EXPECT_EQ(doc["year"].number, 53994);
+        EXPECT_EQ(doc["event"].kind, Json::Null);
+        ASSERT_EQ(doc["error"].kind, Json::String);
+        EXPECT_NE(one.err.find(doc["error"].text), std::string::npos) << doc["error"].text;
+        EXPECT_EQ(doc.members.count("months"), 0u);
+        EXPECT_EQ(doc.members.count("holy_days"), 0u);
+        EXPECT_EQ(one.out.back(), '\n');
+
+        BatchRun none = runHalvenor({"--years", "53992..53994", "--report", report, "--format", "json"}, 60);
+        ASSERT_TRUE(none.exited);
+        EXPECT_EQ(none.status, 1);
+        Json list = parseJson(none.out, &ok);
+        ASSERT_TRUE(ok) << "'" << none.out << "'";
+        ASSERT_EQ(list.kind, Json::Array);
+        EXPECT_TRUE(list.items.empty());
+    }
+}
+
 // The iCalendar document: CRLF everywhere, no physical line over 75
 // octets, BEGIN/END properly nested, every event with a unique UID, a
 // DTSTAMP and an all-day DTSTART; the holy days stand on the dates of the
