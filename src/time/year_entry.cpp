@@ -126,7 +126,12 @@ double enterYear() {
                 date_src = 0;
                 calculation_location_index = 1;
             } else {
-                readInt32(&cur_year);  // nothing converted: the previous year stays
+                // A non-number asks again, as at the menu (its line is
+                // discarded; the end of input ends the program).
+                while (!readInt32(&cur_year)) {
+                    cls();
+                    printYearPrompt();
+                }
             }
             cls();
         } else {
