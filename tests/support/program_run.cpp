@@ -20,6 +20,7 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
     if (mkdtemp(dir.data()) == nullptr) return r;
     const fs::path work(dir);
     fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt");
+    if (o.prepare_dir) o.prepare_dir(work.string());
 
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return r;

@@ -4,6 +4,7 @@
 // standard output, standard error and the exit status.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ProgramRunOptions {
     int timeout_s = 60;
     std::string charset;           // HALVENOR_CHARSET for the child, "" for none
     bool err_on_terminal = false;  // standard error on a pseudo terminal
+    // Called with the temporary directory (the child's working directory)
+    // once the fixture legend is in it, before the program starts.
+    std::function<void(const std::string& dir)> prepare_dir;
 };
 
 ProgramRun runProgram(const ProgramRunOptions& options);
