@@ -244,8 +244,8 @@ const char* batchUsageText() {
            "  --version            the program's version\n"
            "\n"
            "Years run from 2489 B.C. (-2489) to A.D. 53994. Exit status: 0 done, 1 a year\n"
-           "in which no month was found (reported on standard error), 2 a refused command\n"
-           "line.\n";
+           "in which no month was found (reported on standard error) or a write error, 2 a\n"
+           "refused command line.\n";
 }
 
 int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* error) {
