@@ -15,6 +15,7 @@
 #include "shell/batch_output_text.h"
 #include "shell/year_loop.h"
 #include "shell/batch_year.h"
+#include "shell/dst_rule_note.h"
 #include "shell/time_zone_rule.h"
 #include "time/delta_t.h"
 
@@ -85,6 +86,7 @@ void runBatch(int argc, char** argv) {
     }
 
     setConsoleBatchMode(true);
+    for (const std::string& note : dstRuleNotes(o)) conErrorf("halvenor: note: %s\n", note.c_str());
     if (o.charset_given) setConsoleCharset(o.charset_cp437 ? Charset::Cp437 : Charset::Utf8);
     if (!o.tz.empty()) useTimeZone(o.tz.c_str());
 

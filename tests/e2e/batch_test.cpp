@@ -672,6 +672,40 @@ TEST(BatchSunset, ZoneDatabaseFollowsDaylightSaving) {
     EXPECT_TRUE(std::regex_search(chart.out, std::regex("[ 0-9]{2}:[0-9]{2} ST ")));
 }
 
+// The built-in daylight-saving rule is said in --help, with --tz for the
+// real rules; --dst south of the equator or before 2007 gives a note on
+// standard error (the document and the status are those without it).
+TEST(BatchSunset, BuiltInDaylightSavingRuleIsSaidAndNoted) {
+    BatchRun help = runHalvenor({"--help"}, 30);
+    EXPECT_NE(help.out.find("13 March to 6 November"), std::string::npos) << help.out;
+    const std::vector<std::string> common = {"--report", "holydays", "--format", "csv", "--dst"};
+    struct Case {
+        std::vector<std::string> args;
+        int notes;
+    };
+    const Case cases[] = {
+        {{"--year", "2026", "--sunset", "-74.006,40.713", "--zone", "-5"}, 0},
+        {{"--year", "2026", "--sunset", "151.2,-33.87", "--zone", "10"}, 1},
+        {{"--years", "2000..2010", "--sunset", "-74.006,40.713", "--zone", "-5"}, 1},
+        {{"--year", "1990", "--sunset", "151.2,-33.87", "--zone", "10"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), common.begin(), common.end());
+        BatchRun r = runHalvenor(args, 60);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, 0) << r.err;
+        int notes = 0;
+        for (size_t at = r.err.find("halvenor: note: --dst applies the built-in U.S. rule"); at != std::string::npos;
+             at = r.err.find("halvenor: note: --dst applies", at + 1)) {
+            ++notes;
+        }
+        EXPECT_EQ(notes, c.notes) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.notes) << r.err;
+        EXPECT_FALSE(r.out.empty());
+    }
+}
+
 // At 78 degrees north the Sun neither sets in summer nor rises in winter:
 // those evenings have no local sunset (an empty field), never the set time
 // of another day; the evenings of spring and autumn still have one.
