@@ -87,7 +87,7 @@ void fillHeading(MonthGrid* g) {
     g->crescent_w = rec.crescent_w;
     g->al = rec.al;
     g->av = rec.av;
-    g->sunset_place = sunset_long != -1.0;
+    g->sunset_place = sunset_place_entered;
     g->sunset_long = sunset_long;
     g->sunset_lat = sunset_lat;
     g->calc_long = rec.calc_long;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kHoursPerDay = 24.0;
-constexpr double kNotEntered = -1.0;      // sunset_long / sunset_lat before entry
 constexpr int16_t kUserPlaceIndex = 2;    // setCalculationLocation: caller's place
 constexpr int16_t kJerusalemIndex = 1;
 constexpr int16_t kSunSlot = 0;
@@ -169,7 +168,7 @@ bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* dayl
 
 SunsetCellValue sunsetCellValue(int16_t month, int16_t dayNumber) {
     SunsetCellValue cell{};
-    if (sunset_long == kNotEntered || sunset_lat == kNotEntered || month < 0 ||
+    if (!sunset_place_entered || month < 0 ||
         month >= kMonthRecords) {
         return cell;
     }

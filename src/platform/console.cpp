@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include <stdio_ext.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -92,6 +93,7 @@ size_t stdin_pos = 0;
 bool stdin_eof = false;
 
 ProgramEndHandler end_handler = nullptr;
+constexpr int kWriteErrorStatus = 1;
 
 bool batch_mode = false;
 bool muted = false;
@@ -103,12 +105,30 @@ char32_t legend_cp = 0;
 int legend_pending = 0;
 char32_t legend_min = 0;
 
+// Set once standard output has failed: nothing more is written to it.
+bool output_failed = false;
+
+// Standard output could not be written (a full disk, a closed descriptor):
+// one line on standard error and status 1, so that a partial document is
+// never taken for a whole one. A reader that went away (a broken pipe)
+// ends the program quietly, as command-line tools do.
+[[noreturn]] void outputFailed(int error) {
+    output_failed = true;
+    __fpurge(stdout);  // what could not be written is dropped, not retried at exit
+    if (error != EPIPE) {
+        std::fprintf(stderr, "halvenor: write error: %s\n", std::strerror(error != 0 ? error : EIO));
+        std::fflush(stderr);
+    }
+    programEnd(kWriteErrorStatus);
+}
+
 void writeOut(const char* data, size_t n) {
     if (n == 0 || muted) return;
     if (capturing) {
         captured.append(data, n);
-    } else {
-        std::fwrite(data, 1, n, stdout);
+    } else if (!output_failed) {
+        errno = 0;
+        if (std::fwrite(data, 1, n, stdout) != n || std::ferror(stdout)) outputFailed(errno);
     }
 }
 
@@ -295,7 +315,9 @@ std::string consoleErrorTake() {
 void conPuts(const char* text) { writeOut(text, std::strlen(text)); }
 void conPutc(char c) { writeOut(&c, 1); }
 void conFlush() {
-    if (!capturing) std::fflush(stdout);
+    if (capturing || output_failed) return;
+    errno = 0;
+    if (std::fflush(stdout) != 0) outputFailed(errno);
 }
 
 void setConsoleBatchMode(bool on) { batch_mode = on; }
@@ -509,6 +531,7 @@ void resetConsole() {
     stdin_pos = 0;
     stdin_eof = false;
     end_handler = nullptr;
+    output_failed = false;
     batch_mode = false;
     muted = false;
     legend_cp = 0;

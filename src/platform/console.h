@@ -10,6 +10,9 @@
 
 // ---- Output ------------------------------------------------------------
 // All program output goes through these (never printf/std::cout directly).
+// A write or flush of standard output that fails ends the program with
+// status 1 and "halvenor: write error: <reason>" on standard error; a broken
+// pipe ends it quietly (status 1).
 void conPrintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void conVprintf(const char* fmt, va_list ap);
 void conPuts(const char* text);   // no newline added

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "platform/regular_file.h"
+
 namespace {
 std::string legend_override;
 std::string executable_dir;
@@ -37,11 +39,21 @@ const std::string& executableDirectory() { return executable_dir; }
 void setLegendFileOverride(const std::string& path) { legend_override = path; }
 
 FILE* openLegendFile() {
-    if (!legend_override.empty()) return std::fopen(legend_override.c_str(), "r");
-    if (FILE* f = std::fopen("legend.txt", "r")) return f;
+    // A place without a regular file is passed over; a file too large to be
+    // a legend ends the lookup.
+    bool too_large = false;
+    auto open_at = [&too_large](const std::string& path) -> FILE* {
+        if (too_large) return nullptr;
+        RegularFileOpen result = RegularFileOpen::NoFile;
+        FILE* f = openRegularFile(path, kMaxLegendFileBytes, &result);
+        too_large = result == RegularFileOpen::TooLarge;
+        return f;
+    };
+    if (!legend_override.empty()) return open_at(legend_override);
+    if (FILE* f = open_at("legend.txt")) return f;
     if (!executable_dir.empty()) {
-        if (FILE* f = std::fopen((executable_dir + "/legend.txt").c_str(), "r")) return f;
-        if (FILE* f = std::fopen((executable_dir + "/../legend.txt").c_str(), "r")) return f;
+        if (FILE* f = open_at(executable_dir + "/legend.txt")) return f;
+        if (FILE* f = open_at(executable_dir + "/../legend.txt")) return f;
     }
     for (const std::string& folder : installedDataFolders())
         if (FILE* f = std::fopen((folder + "/legend.txt").c_str(), "r")) return f;

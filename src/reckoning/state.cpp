@@ -9,6 +9,7 @@ int16_t event_month = -1;
 int16_t shavuot_counting = 1;
 double sunset_long = -1.0;
 double sunset_lat = -1.0;
+bool sunset_place_entered = false;
 double time_zone = 0.0;
 int16_t dst = 0;
 
@@ -22,6 +23,7 @@ void resetCalendarState() {
     shavuot_counting = 1;
     sunset_long = -1.0;
     sunset_lat = -1.0;
+    sunset_place_entered = false;
     time_zone = 0.0;
     dst = 0;
 }

@@ -11,6 +11,9 @@ extern int16_t event_list_state;
 extern int16_t event_month;
 extern int16_t shavuot_counting;
 extern double sunset_long, sunset_lat;
+// True once the user's place has been entered (choice 9 or --sunset); every
+// value of sunset_long and sunset_lat, -1 and -0 included, is then a place.
+extern bool sunset_place_entered;
 extern double time_zone;
 extern int16_t dst;
 

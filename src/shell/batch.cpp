@@ -18,6 +18,7 @@
 #include "shell/year_loop.h"
 #include "sky/process_sky.h"
 #include "shell/batch_year.h"
+#include "shell/dst_rule_note.h"
 #include "shell/time_zone_rule.h"
 #include "time/delta_t.h"
 
@@ -88,6 +89,7 @@ void runBatch(int argc, char** argv) {
     }
 
     setConsoleBatchMode(true);
+    for (const std::string& note : dstRuleNotes(o)) conErrorf("halvenor: note: %s\n", note.c_str());
     if (o.charset_given) setConsoleCharset(o.charset_cp437 ? Charset::Cp437 : Charset::Utf8);
     if (!o.tz.empty()) useTimeZone(o.tz.c_str());
     if (o.format == BatchFormat::Html) programEnd(runHtmlChart(o));
@@ -147,6 +149,11 @@ void runBatch(int argc, char** argv) {
             conErrorf("halvenor: %s cannot be reckoned: %s; the year is left out\n",
                       civilYearText(batchRequestedYear(o, year)).c_str(), yearFailureText());
             status = kStatusNoMonth;
+            if (o.format == BatchFormat::Json && !o.range) {
+                // The document stays valid JSON: the year with its error.
+                writeJsonYearError(batchRequestedYear(o, year), o.event, yearFailureText());
+                conPutc('\n');
+            }
             continue;
         }
         if (machineFormat(o.format) || months || holy_days || times) collectYearRecord(o, &record);

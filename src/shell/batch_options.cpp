@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "shell/time_zone_rule.h"
@@ -167,6 +168,27 @@ bool parseYears(const char* text, int32_t* first, int32_t* last, std::string* er
 
 bool isEventNeedingPreviousYear(long long n) { return n == 20 || n == 47 || n == 48 || n == 49 || n == 51; }
 
+// Options that set one value: given twice, the command line is refused (as
+// a second year is) rather than the last one silently winning.
+bool isSingleValueOption(int code) {
+    switch (code) {
+        case kOptReport:
+        case kOptFormat:
+        case kOptLocation:
+        case kOptSunset:
+        case kOptZone:
+        case kOptTz:
+        case kOptCharset:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The "right/" zones of the database count leap seconds, which civil clocks
+// do not: their local times are off by some 27 seconds.
+bool isLeapSecondZone(const char* name) { return std::strncmp(name, "right/", 6) == 0; }
+
 }  // namespace
 
 int16_t batchLocationIndex(const char* name) {
@@ -222,17 +244,21 @@ const char* batchUsageText() {
            "  --sunset LON,LAT     your place for local sunset times, decimal degrees,\n"
            "                       east and north positive\n"
            "  --zone HOURS         its time zone, hours east of Greenwich (default 0)\n"
-           "  --dst                apply U.S. daylight saving time to the sunset times\n"
+           "  --dst                apply the built-in daylight-saving rule to the sunset\n"
+           "                       times: one hour more from 13 March to 6 November in\n"
+           "                       every year (the U.S. rule of 2007 on; wrong for earlier\n"
+           "                       years and south of the equator, where a note says so)\n"
            "  --tz AREA/CITY       convert the sunset times with the system time-zone\n"
-           "                       database instead of --zone and --dst\n"
+           "                       database instead of --zone and --dst (the real\n"
+           "                       daylight-saving rules of the place and year)\n"
            "  --no-shavuot-count   do not mark the count to Shavuot in the chart\n"
            "  --charset C          utf8 | cp437 (wins over HALVENOR_CHARSET)\n"
            "  --help               this text\n"
            "  --version            the program's version\n"
            "\n"
            "Years run from 2489 B.C. (-2489) to A.D. 53994. Exit status: 0 done, 1 a year\n"
-           "in which no month was found (reported on standard error), 2 a refused command\n"
-           "line.\n";
+           "in which no month was found (reported on standard error) or a write error, 2 a\n"
+           "refused command line.\n";
 }
 
 int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* error) {
@@ -241,6 +267,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
     o.report = BatchReport::Months;
     o.format = BatchFormat::Text;
     bool year_given = false;
+    std::set<int> single_values_given;
 
     // getopt_long keeps its place between calls: start afresh, silently
     // (the refusals below are the program's own single line).
@@ -255,6 +282,9 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         const int c = getopt_long(argc, argv, ":", kLongOptions, &index);
         if (c == -1) break;
         const char* arg = optarg;
+        if (isSingleValueOption(c) && !single_values_given.insert(c).second) {
+            return refuse(std::string("give --") + kLongOptions[index].name + " only once");
+        }
         switch (c) {
             case kOptYear:
             case kOptYears:
@@ -343,6 +373,10 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                 if (!tzNameIsWellFormed(arg)) {
                     return refuse(std::string("--tz needs a zone name such as Asia/Jerusalem (letters, digits, _ + - "
                                               "and /), not '") + arg + "'");
+                }
+                if (isLeapSecondZone(arg)) {
+                    return refuse(std::string("--tz: the right/ zones count leap seconds and give wrong civil times: "
+                                              "name the zone without right/, not '") + arg + "'");
                 }
                 if (!zoneExistsInDatabase(arg)) {
                     return refuse(std::string("--tz: no zone '") + arg + "' in the system's time-zone database (" +

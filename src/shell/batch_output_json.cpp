@@ -166,6 +166,14 @@ void writeJsonYear(const BatchYearRecord& r, bool with_months, bool with_holy_da
     conPuts(close(&o).c_str());
 }
 
+void writeJsonYearError(int32_t year, int16_t event, const std::string& reason) {
+    JsonObject o;
+    addInt(&o, "year", year);
+    addRaw(&o, "event", event != 0 ? std::to_string(event) : "null");
+    addString(&o, "error", reason);
+    conPuts(close(&o).c_str());
+}
+
 void writeJsonArrayBegin() { conPuts("[\n"); }
 void writeJsonArraySeparator() { conPuts(",\n"); }
 void writeJsonArrayEnd() { conPuts("\n]\n"); }

@@ -54,6 +54,7 @@ void applySettings(const BatchOptions& o) {
     if (o.sunset_place) {
         sunset_long = o.sunset_long;
         sunset_lat = o.sunset_lat;
+        sunset_place_entered = true;
         time_zone = o.zone;
         dst = o.dst ? 1 : 0;
     }
@@ -78,7 +79,7 @@ void restoreCalculationLocation() {
 // clock of --zone/--dst or of the --tz zone.
 LocalSunset localSunsetOn(double jd) {
     LocalSunset out{};
-    if (sunset_long == -1.0 || sunset_lat == -1.0) return out;
+    if (!sunset_place_entered) return out;
     UserSunset sunset{};
     const bool sets = computeUserSunset(jd, &sunset);
     restoreCalculationLocation();

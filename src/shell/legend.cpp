@@ -11,14 +11,26 @@ namespace {
 
 constexpr int kEndOfText = 255;  // a 255 byte ends the reading like end of file
 
-// The next byte of the file, or -1 at its end (or at a 255 byte).
-int nextByte(FILE* f) {
-    int c = std::fgetc(f);
+// The open legend and the bytes it may still give: the reading ends after
+// the size bound of a legend file even if the file grows while it is read.
+struct LegendReader {
+    FILE* file;
+    long long left;
+};
+
+// The next byte of the file, or -1 at its end (or at a 255 byte, or past
+// the bound).
+int nextByte(LegendReader* r) {
+    if (r->left <= 0) return -1;
+    --r->left;
+    int c = std::fgetc(r->file);
     return (c == EOF || c == kEndOfText) ? -1 : c;
 }
 
 // Finds the section and prints it; the caller closes the file.
-void printSection(FILE* f, char first, char second) {
+void printSection(FILE* file, char first, char second) {
+    LegendReader reader{file, kMaxLegendFileBytes};
+    LegendReader* f = &reader;
     for (;;) {
         int c = nextByte(f);
         if (c < 0) return;

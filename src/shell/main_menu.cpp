@@ -3,6 +3,7 @@
 // is shown but not read and the chart follows at once.
 #include "shell/main_menu.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "chart/chart.h"
@@ -20,9 +21,6 @@
 #include "sky/process_sky.h"
 
 namespace {
-
-// sunset_long holds this value until the user enters a place.
-constexpr double kNoSunsetPlace = -1.0;
 
 constexpr int16_t kFirstChoice = 0;
 constexpr int16_t kLastChoice = 15;
@@ -46,21 +44,28 @@ enum MenuChoice : int16_t {
     kChoiceShavuotOn = 15,
 };
 
-// An angle in degrees in the degree formatter's text.
-void printDegrees(double degrees) { conPuts(degreesText(formatDegrees(degrees * kRadPerDeg)).c_str()); }
+// An angle in degrees in the degree formatter's text. A zero is printed
+// unsigned: its side word tells the sign.
+void printDegrees(double degrees) {
+    conPuts(degreesText(formatDegrees((degrees == 0.0 ? 0.0 : degrees) * kRadPerDeg)).c_str());
+}
+
+// East or north of the user's place: a zero takes the side of its sign
+// (-0 is a place on the line, entered from the west or south).
+bool onPositiveSide(double degrees) { return degrees > 0.0 || (degrees == 0.0 && !std::signbit(degrees)); }
 
 void printHeader() {
     conPuts("\n                    The Halvenor Version 5.0\n");
     conPrintf("\n           For Year of the world: %d ", year_am);
     printYearRange(mnths[0].year);
-    if (sunset_long != kNoSunsetPlace) {
+    if (sunset_place_entered) {
         conPuts("\n        Coordinates for local sunset times\n");
         conPuts("\n        Longitude: ");
         printDegrees(sunset_long);
-        conPuts(sunset_long > 0 ? " East" : " West");
+        conPuts(onPositiveSide(sunset_long) ? " East" : " West");
         conPuts("\n        Latitude: ");
         printDegrees(sunset_lat);
-        conPuts(sunset_lat > 0 ? " North" : " South");
+        conPuts(onPositiveSide(sunset_lat) ? " North" : " South");
     }
     conPuts("\n\n        Coordinates for new moon and calendar calculation\n");
     conPuts("\n        Longitude: ");

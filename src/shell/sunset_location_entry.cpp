@@ -60,7 +60,8 @@ void printZoneExamples() {
 }  // namespace
 
 double sexagesimalToDecimal(double degrees, double minutes, double seconds) {
-    double sign = degrees < 0.0 ? -1.0 : 1.0;
+    // -0 degrees keeps its sign: -0,30,0 is half a degree west or south.
+    double sign = std::signbit(degrees) ? -1.0 : 1.0;
     return sign * (sign * degrees + minutes / 60.0 + seconds / 3600.0);
 }
 
@@ -90,21 +91,26 @@ void enterSunsetLocation() {
 
     if (time_zone == 0.0) time_zone = kDefaultZone;
 
-    printEchoLine("Longitude", lon, lon.deg > 0.0 ? " EAST" : " WEST");
-    printEchoLine("Latitude", lat, lat.deg >= 0.0 ? " NORTH" : " SOUTH");
+    const double lon_value = sexagesimalToDecimal(lon.deg, lon.min, lon.sec);
+    const double lat_value = sexagesimalToDecimal(lat.deg, lat.min, lat.sec);
+    printEchoLine("Longitude", lon, lon_value > 0.0 ? " EAST" : " WEST");
+    printEchoLine("Latitude", lat, std::signbit(lat_value) ? " SOUTH" : " NORTH");
     conPrintf("\n        You intered Time Zone: %+2.0lf\n", time_zone);
     conPuts(dst == 1 ? "\n        You opted for DST (Daylight Savings Time)"
                      : "\n        You opted for ST (Standard Time)");
 
     readLegendSection('0', '4');
 
-    if (lon.deg == 0.0 && lat.deg == 0.0) {
+    // Only a place of 0 in every field is "none typed"; any other value,
+    // -1 and -0,30,0 included, is a real place.
+    if (lon_value == 0.0 && lat_value == 0.0) {
         conPuts("\n\n      Defaulting to Brennock, Wisconsin\n");
         lon = Sexagesimal{kDefaultLongDeg, kDefaultLongMin, kDefaultLongSec};
         lat = Sexagesimal{kDefaultLatDeg, kDefaultLatMin, kDefaultLatSec};
     }
     sunset_long = sexagesimalToDecimal(lon.deg, lon.min, lon.sec);
     sunset_lat = sexagesimalToDecimal(lat.deg, lat.min, lat.sec);
+    sunset_place_entered = true;
 
     conPrintf("\n\n         Long: %+2.8f  Lat: %+2.8f (in decimal format)\n\n", sunset_long,
               sunset_lat);

@@ -77,7 +77,12 @@ int32_t enterYear(int16_t date_source) {
                 date_source = 0;
                 calculation_location_index = 1;
             } else {
-                readInt32(&cur_year);  // nothing converted: the previous year stays
+                // A non-number asks again, as at the menu (its line is
+                // discarded; the end of input ends the program).
+                while (!readInt32(&cur_year)) {
+                    cls();
+                    printYearPrompt();
+                }
             }
             cls();
         } else {

@@ -67,6 +67,7 @@ void startUp() {
     number_of_months = 12;
     sunset_long = -1.0;
     sunset_lat = -1.0;
+    sunset_place_entered = false;
     setCalculationLocation(kJerusalem);
     first_run_flag = -1;
     calculation_location_index = kJerusalem;

@@ -32,6 +32,7 @@ bool reckonTypedYear(int32_t year) {
 void useBrennock() {
     sunset_long = -86.90222222;
     sunset_lat = 45.37416667;
+    sunset_place_entered = true;
     time_zone = -6.0;
     dst = 1;
 }

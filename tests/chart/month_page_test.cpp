@@ -352,6 +352,7 @@ TEST(ChartMonthPage, HeadingLinesInOrder) {
 
     sunset_long = -86.9022;
     sunset_lat = 45.3742;
+    sunset_place_entered = true;
     calculation_location_index = 8;
     babylonian_names = 0;
     std::string vii = drawPages(6, 6, Charset::Utf8);
@@ -482,6 +483,7 @@ TEST(ChartMonthPage, ShavuotOnDaySixTakesPrecedenceOverTheSunset) {
     resetState();
     sunset_long = -86.90222222;
     sunset_lat = 45.37416667;
+    sunset_place_entered = true;
     time_zone = -6.0;
     // 16 Aviv on day VI: day 1 of month I on day V.
     fillHandYear(6150, 2010, 3, eveningWithDay1On(2010, 3, 4), kTwelveMonths);

@@ -71,7 +71,7 @@ TEST(ChartSunsetCell, ClockRoundingCarryAndDaylightSaving) {
 TEST(ChartSunsetCell, NoPlaceGivesNineSpacesAndComputesNothing) {
     for (double lat : {-1.0, 45.37}) {
         resetState();
-        sunset_long = lat == -1.0 ? -86.9 : -1.0;
+        sunset_long = -86.9;  // coordinates left in the fields, never entered
         sunset_lat = lat;
         mnths[0].jd = 2455365.2;
         sky.time2[0].sset_h = 99;
@@ -79,6 +79,28 @@ TEST(ChartSunsetCell, NoPlaceGivesNineSpacesAndComputesNothing) {
         runCaptured("", [] { sunsetCell(0, 1); }, &out);
         EXPECT_EQ(out, "         ");
         EXPECT_EQ(sky.time2[0].sset_h, 99) << "no sunset computed";
+    }
+}
+
+// -1 and 0 are coordinates like any other once a place is entered: a June
+// evening of 2010 near Greenwich, on the equator and at -0, has its sunset.
+TEST(ChartSunsetCell, EnteredPlaceAtMinusOneOrZeroDegreesHasItsSunset) {
+    struct Case {
+        double lon, lat;
+    };
+    for (const Case& c : {Case{-1.0, 52.0}, Case{10.0, -1.0}, Case{-1.0, 0.0}, Case{-0.0, -0.5}}) {
+        resetState();
+        sunset_long = c.lon;
+        sunset_lat = c.lat;
+        sunset_place_entered = true;
+        mnths[0].jd = 2455365.2;
+        std::string out;
+        runCaptured("", [] { sunsetCell(0, 1); }, &out);
+        int h = 0, m = 0;
+        EXPECT_EQ(std::sscanf(out.c_str(), "%d:%d", &h, &m), 2) << c.lon << "," << c.lat << ": '" << out << "'";
+        EXPECT_EQ(out.substr(5), " ST ") << out;
+        EXPECT_GE(h, 5) << out;  // 12-hour clock, UT: between 5 and 9 in the evening
+        EXPECT_LE(h, 9) << out;
     }
 }
 
@@ -90,6 +112,7 @@ TEST(ChartSunsetCell, NoSunsetInPolarDayOrNightGivesABlankCell) {
         resetState();
         sunset_long = 15.63;
         sunset_lat = 78.22;
+        sunset_place_entered = true;
         time_zone = 1.0;
         mnths[0].jd = calendarToJulian(2010, month, 17.0) + 0.7;
         sky.time2[0].sset_h = 16;
@@ -123,6 +146,7 @@ TEST(ChartSunsetCell, RealFridaySunsetAgreesWithLibnova) {
         resetState();
         sunset_long = -86.90222222;
         sunset_lat = 45.37416667;
+        sunset_place_entered = true;
         time_zone = -6.0;
         dst = 1;
         mnths[0].jd = calendarToJulian(2010, c.month, c.day) + 23.0 / 24.0;

@@ -498,6 +498,39 @@ TEST(BatchJson, YearsAreOneArrayAndHolyDaysMatchTheSummary) {
     }
 }
 
+// A year that cannot be reckoned still gives a valid document: one year is
+// an object with the year and the error and no months; a list of years is
+// the array of those that were reckoned, also when none was. The status and
+// the line on standard error stay.
+TEST(BatchJson, FailingYearsStillGiveValidJson) {
+    for (const char* report : {"months", "holydays"}) {
+        SCOPED_TRACE(report);
+        BatchRun one = runHalvenor({"--year", "53994", "--report", report, "--format", "json"}, 60);
+        ASSERT_TRUE(one.exited);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_NE(one.err.find("halvenor: A.D. 53994 cannot be reckoned: "), std::string::npos) << one.err;
+        bool ok = false;
+        Json doc = parseJson(one.out, &ok);
+        ASSERT_TRUE(ok) << "'" << one.out << "'";
+        ASSERT_EQ(doc.kind, Json::Object);
+        EXPECT_EQ(doc["year"].number, 53994);
+        EXPECT_EQ(doc["event"].kind, Json::Null);
+        ASSERT_EQ(doc["error"].kind, Json::String);
+        EXPECT_NE(one.err.find(doc["error"].text), std::string::npos) << doc["error"].text;
+        EXPECT_EQ(doc.members.count("months"), 0u);
+        EXPECT_EQ(doc.members.count("holy_days"), 0u);
+        EXPECT_EQ(one.out.back(), '\n');
+
+        BatchRun none = runHalvenor({"--years", "53992..53994", "--report", report, "--format", "json"}, 60);
+        ASSERT_TRUE(none.exited);
+        EXPECT_EQ(none.status, 1);
+        Json list = parseJson(none.out, &ok);
+        ASSERT_TRUE(ok) << "'" << none.out << "'";
+        ASSERT_EQ(list.kind, Json::Array);
+        EXPECT_TRUE(list.items.empty());
+    }
+}
+
 // The iCalendar document: CRLF everywhere, no physical line over 75
 // octets, BEGIN/END properly nested, every event with a unique UID, a
 // DTSTAMP and an all-day DTSTART; the holy days stand on the dates of the
@@ -639,6 +672,40 @@ TEST(BatchSunset, ZoneDatabaseFollowsDaylightSaving) {
     EXPECT_TRUE(std::regex_search(chart.out, std::regex("[ 0-9]{2}:[0-9]{2} ST ")));
 }
 
+// The built-in daylight-saving rule is said in --help, with --tz for the
+// real rules; --dst south of the equator or before 2007 gives a note on
+// standard error (the document and the status are those without it).
+TEST(BatchSunset, BuiltInDaylightSavingRuleIsSaidAndNoted) {
+    BatchRun help = runHalvenor({"--help"}, 30);
+    EXPECT_NE(help.out.find("13 March to 6 November"), std::string::npos) << help.out;
+    const std::vector<std::string> common = {"--report", "holydays", "--format", "csv", "--dst"};
+    struct Case {
+        std::vector<std::string> args;
+        int notes;
+    };
+    const Case cases[] = {
+        {{"--year", "2026", "--sunset", "-74.006,40.713", "--zone", "-5"}, 0},
+        {{"--year", "2026", "--sunset", "151.2,-33.87", "--zone", "10"}, 1},
+        {{"--years", "2000..2010", "--sunset", "-74.006,40.713", "--zone", "-5"}, 1},
+        {{"--year", "1990", "--sunset", "151.2,-33.87", "--zone", "10"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), common.begin(), common.end());
+        BatchRun r = runHalvenor(args, 60);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.status, 0) << r.err;
+        int notes = 0;
+        for (size_t at = r.err.find("halvenor: note: --dst applies the built-in U.S. rule"); at != std::string::npos;
+             at = r.err.find("halvenor: note: --dst applies", at + 1)) {
+            ++notes;
+        }
+        EXPECT_EQ(notes, c.notes) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.notes) << r.err;
+        EXPECT_FALSE(r.out.empty());
+    }
+}
+
 // At 78 degrees north the Sun neither sets in summer nor rises in winter:
 // those evenings have no local sunset (an empty field), never the set time
 // of another day; the evenings of spring and autumn still have one.
@@ -659,6 +726,19 @@ TEST(BatchSunset, PolarDayAndNightHaveNoSunset) {
     }
     EXPECT_GT(empty, 0);
     EXPECT_GT(shown, 0);
+}
+
+// A coordinate of -1 or 0 is a place like any other: every evening of a
+// year near Greenwich or on the equator has its sunset.
+TEST(BatchSunset, PlaceAtMinusOneOrZeroDegreesHasItsSunsets) {
+    for (const char* place : {"-1,52", "10,-1", "-1,0", "-0,-0"}) {
+        BatchRun r = runHalvenor({"--year", "2010", "--report", "holydays", "--format", "csv", "--sunset", place}, 60);
+        ASSERT_TRUE(r.exited);
+        ASSERT_EQ(r.status, 0) << place << r.err;
+        const auto rows = csvRows(readCsv(r.out));
+        ASSERT_EQ(rows.size(), 7u) << place;
+        for (const auto& row : rows) EXPECT_NE(row.at("sunset_local"), "") << place << " " << row.at("date");
+    }
 }
 
 // The text reports are the interactive screens without "cls" and "pause":
@@ -732,6 +812,16 @@ TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
         {"--sunset", "1,2", "--tz", "Asia/Jerusalem", "--dst", "--year", "5"},
         {"--charset", "latin1", "--year", "5"},
         {"--year", "5", "--year", "6"},
+        // A value given twice is refused like a second year.
+        {"--year", "5", "--report", "months", "--report", "holydays"},
+        {"--year", "5", "--format", "csv", "--format", "json"},
+        {"--year", "5", "--location", "nebo", "--location", "nebo"},
+        {"--year", "5", "--sunset", "1,2", "--sunset", "3,4"},
+        {"--year", "5", "--sunset", "1,2", "--zone", "1", "--zone", "2"},
+        {"--year", "5", "--sunset", "1,2", "--tz", "Asia/Jerusalem", "--tz", "Europe/London"},
+        {"--year", "5", "--charset", "utf8", "--charset", "cp437"},
+        // Leap-second zones give wrong civil times.
+        {"--sunset", "1,2", "--tz", "right/Asia/Jerusalem", "--year", "5"},
         {"--bogus"},
         {"--year", "5", "stray"},
         {"--report", "summary"},

@@ -172,6 +172,27 @@ TEST(MenuSession, ScriptedSessionThroughTheMenu) {
     EXPECT_LE(part[13].size(), 1u);
 }
 
+// After a year is shown, a word at "Enter Year" asks for the year again
+// rather than reckoning the year left in the slots (1991 after 1990); a
+// word as the last input ends the program with status 0.
+TEST(MenuSession, WordAtTheYearPromptAsksAgain) {
+    const std::string year_prompt = "Enter Year (-4140 to 3000): ";
+    Session s = runProgram("2\n1990\n2\nabc\n2000\n11\n", 120);
+    ASSERT_TRUE(s.exited);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(countOf(s.out, year_prompt), 4);
+    EXPECT_EQ(countOf(s.out, "For Year of the world: "), 3);
+    EXPECT_TRUE(has(s.out, "For Year of the world: 6140 (A.D. 2000 to A.D. 2001)"));
+    EXPECT_FALSE(has(s.out, "(A.D. 1991 to"));
+
+    Session end = runProgram("2\n1990\n2\nabc\n", 120);
+    ASSERT_FALSE(end.timed_out);
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(countOf(end.out, year_prompt), 4);
+    EXPECT_EQ(countOf(end.out, "For Year of the world: "), 2);
+}
+
 // No input at all: the start-up year and its menu, then status 0 at the
 // end of input.
 TEST(MenuSession, EmptyInputEndsWithStatusZero) {

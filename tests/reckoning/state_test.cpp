@@ -27,6 +27,7 @@ void expectStartValues() {
     EXPECT_EQ(shavuot_counting, 1);
     EXPECT_EQ(sunset_long, -1.0);
     EXPECT_EQ(sunset_lat, -1.0);
+    EXPECT_FALSE(sunset_place_entered);
     EXPECT_EQ(time_zone, 0.0);
     EXPECT_EQ(dst, 0);
     EXPECT_EQ(month_counter, 1);
@@ -55,6 +56,7 @@ TEST(FoundState, ResetStateRestoresStartValues) {
     event_month = 4;
     shavuot_counting = 0;
     sunset_long = 12.0;
+    sunset_place_entered = true;
     dst = 1;
     month_counter = 7;
     mnths[13].jd = 5.0;

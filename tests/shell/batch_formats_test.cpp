@@ -338,6 +338,7 @@ TEST(BatchFormatsZone, SunsetCellUsesTheZoneRule) {
     resetState();
     sunset_long = 35.2;
     sunset_lat = 31.78;
+    sunset_place_entered = true;
     mnths[0].jd = 2460857.2;  // an evening in July 2025
     auto cell = [](int16_t day) {
         std::string out;

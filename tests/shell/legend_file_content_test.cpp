@@ -134,6 +134,20 @@ TEST(LegendText, EventListHasEntriesOneToFiftyFiveInOrder) {
     EXPECT_EQ(numbers, expected);
 }
 
+// The note after the place's echo says what the daylight-saving choice does:
+// one fixed rule, the U.S. one of 2007 on, wrong before and in the south,
+// and where the real rules are; the longitude prompt names the one entry
+// that gives the default place.
+TEST(LegendText, PlaceNotesSayTheBuiltInDaylightSavingRuleAndTheDefault) {
+    const std::string note = sectionText("04");
+    for (const char* part : {"13 March to 6 November", "2007", "southern hemisphere", "--tz"}) {
+        EXPECT_NE(note.find(part), std::string::npos) << part << "\n" << note;
+    }
+    const std::string prompt = sectionText("02");
+    EXPECT_NE(prompt.find("-0,30,0"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("0,0,0 for both coordinates gives the default place"), std::string::npos) << prompt;
+}
+
 TEST(LegendText, SectionsReadBeforeInputEndOnTheirPrompt) {
     // The program reads right after these sections: the cursor must stay on
     // the prompt line.

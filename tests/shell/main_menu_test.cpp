@@ -77,12 +77,39 @@ TEST(MenuMainMenu, HeaderShowsSunsetBlockOnlyOncePlaceIsEntered) {
     holdYear34();
     sunset_long = -77.5;
     sunset_lat = -38.25;
+    sunset_place_entered = true;
     EXPECT_EQ(runCaptured("11\n", runMainMenu, &out), 0);
     EXPECT_NE(out.find("\n        Coordinates for local sunset times\n"
                        "\n        Longitude:  - 77d 30' 00.00\"   West"
                        "\n        Latitude:  - 38d 15' 00.00\"   South"),
               std::string::npos)
         << out;
+}
+
+// A place at -1 or on a line is a place: the block is shown, and a zero
+// takes the side of its sign.
+TEST(MenuMainMenu, HeaderKeepsAPlaceAtMinusOneOrZero) {
+    struct Case {
+        double lon, lat;
+        const char* block;
+    };
+    const Case cases[] = {
+        {-1.0, 52.0, "Longitude:  -  1d 00' 00.00\"   West\n        Latitude:    52d 00' 00.00\"   North"},
+        {10.0, -1.0, "Longitude:    10d 00' 00.00\"   East\n        Latitude:  -  1d 00' 00.00\"   South"},
+        {-0.0, -0.0, "Longitude:     0d 00' 00.00\"   West\n        Latitude:     0d 00' 00.00\"   South"},
+        {0.0, 0.0, "Longitude:     0d 00' 00.00\"   East\n        Latitude:     0d 00' 00.00\"   North"},
+    };
+    for (const Case& c : cases) {
+        holdYear34();
+        sunset_long = c.lon;
+        sunset_lat = c.lat;
+        sunset_place_entered = true;
+        std::string out;
+        EXPECT_EQ(runCaptured("11\n", runMainMenu, &out), 0);
+        EXPECT_NE(out.find(std::string("\n        Coordinates for local sunset times\n\n        ") + c.block),
+                  std::string::npos)
+            << out;
+    }
 }
 
 // Out-of-range and non-number choices bring only the prompt back; 2 and 7

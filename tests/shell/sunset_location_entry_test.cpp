@@ -43,7 +43,7 @@ TEST(ShellSunsetLocation, ConversionCountsAwayFromZero) {
     };
     const Case cases[] = {{-86, 54, 8, -86.90222222}, {45, 22, 27, 45.37416667},
                           {-33, 52, 0, -33.86666667}, {0, 30, 0, 0.5},
-                          {-0.0, 30, 0, 0.5},         {12, 0, 36, 12.01}};
+                          {-0.0, 30, 0, -0.5},         {12, 0, 36, 12.01}};
     for (const Case& c : cases) {
         EXPECT_NEAR(sexagesimalToDecimal(c.d, c.m, c.s), c.value, 5e-9) << c.d << " " << c.m;
     }
@@ -69,7 +69,12 @@ TEST(ShellSunsetLocation, AnswersZoneAndDaylightSaving) {
          10.0, 20.0},
         {"0,30,0\n-33,52,0\n1\ny\n", 1.0, 1, 0.5, -33.86666667},
         {"0,0,0\n0,0,0\n0\nn\n", -6.0, 0, -86.90222222, 45.37416667},
-        {"0,0,0\n0,15,0\n0\nn\n", -6.0, 0, -86.90222222, 45.37416667},  // degrees 0 and 0
+        // Only 0,0,0 twice is no place; -1, 0 and -0 are coordinates.
+        {"0,0,0\n0,15,0\n0\nn\n", -6.0, 0, 0.0, 0.25},
+        {"-1,0,0\n52,0,0\n0\nn\n", -6.0, 0, -1.0, 52.0},
+        {"10,0,0\n-1\n0\nn\n", -6.0, 0, 10.0, -1.0},
+        {"-1\n0\n0\nn\n", -6.0, 0, -1.0, 0.0},
+        {"-0,30,0\n-0,10,0\n0\nn\n", -6.0, 0, -0.5, -0.16666667},
     };
     for (const Case& c : cases) {
         resetState();
@@ -79,6 +84,7 @@ TEST(ShellSunsetLocation, AnswersZoneAndDaylightSaving) {
         EXPECT_EQ(dst, c.dst) << c.input;
         EXPECT_NEAR(sunset_long, c.lon, 5e-9) << c.input;
         EXPECT_NEAR(sunset_lat, c.lat, 5e-9) << c.input;
+        EXPECT_TRUE(sunset_place_entered) << c.input;
     }
 }
 
@@ -161,9 +167,16 @@ TEST(ShellSunsetLocation, EchoOfSidesAndTheGlyphsInCodePage437) {
     EXPECT_NE(e.out.find("agree \xF1 0.5 hrs"), std::string::npos);
     EXPECT_NE(e.out.find("1\xF8 in longitude"), std::string::npos);
     EXPECT_EQ(e.out.find("Defaulting"), std::string::npos);
-    EXPECT_NEAR(sunset_long, 0.5, 1e-12);
+    EXPECT_NEAR(sunset_long, -0.5, 1e-12);
 
     resetState();
     e = runEntry("44,0,0\n-1,0,0\n-6\nn\n");
     EXPECT_NE(e.out.find("+44.00 deg, +0.00 min, +0.00 sec EAST"), std::string::npos);
+
+    // Less than a degree from the lines: the side of the value, -0 included.
+    resetState();
+    e = runEntry("0,30,0\n-0,30,0\n0\nn\n");
+    EXPECT_NE(e.out.find("Longitude: +0.00 deg, +30.00 min, +0.00 sec EAST"), std::string::npos) << e.out;
+    EXPECT_NE(e.out.find("Latitude: -0.00 deg, +30.00 min, +0.00 sec SOUTH"), std::string::npos) << e.out;
+    EXPECT_NEAR(sunset_lat, -0.5, 1e-12);
 }

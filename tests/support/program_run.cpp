@@ -20,6 +20,7 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
     if (mkdtemp(dir.data()) == nullptr) return r;
     const fs::path work(dir);
     fs::copy_file(fs::path(HALVENOR_FIXTURES) / "e2e" / "legend.txt", work / "legend.txt");
+    if (o.prepare_dir) o.prepare_dir(work.string());
 
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return r;
@@ -34,6 +35,15 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
         dup2(out_pipe[1], STDOUT_FILENO);
         dup2(err_pipe[1], STDERR_FILENO);
         for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+        if (o.stdout_to == ProgramStdout::File) {
+            const int fd = open(o.stdout_path.c_str(), O_WRONLY);
+            if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(127);
+            close(fd);
+        } else if (o.stdout_to == ProgramStdout::Closed) {
+            close(STDOUT_FILENO);
+        } else if (o.stdout_to == ProgramStdout::BrokenPipe) {
+            signal(SIGPIPE, o.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+        }
         if (chdir(work.c_str()) != 0) _exit(127);
         if (o.charset.empty()) {
             unsetenv("HALVENOR_CHARSET");
@@ -50,6 +60,12 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
     close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);
+    bool out_open = true, err_open = true;
+    if (o.stdout_to != ProgramStdout::Pipe) {
+        // Nothing to collect; for a broken pipe the reader goes away at once.
+        close(out_pipe[0]);
+        out_open = false;
+    }
     signal(SIGPIPE, SIG_IGN);  // the program may end before it has read everything
 
     // Input is written as the program takes it, so a long script cannot
@@ -63,7 +79,6 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_s);
     char buffer[65536];
-    bool out_open = true, err_open = true;
     while (out_open || err_open) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
@@ -95,7 +110,7 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
         }
     }
     if (to_child >= 0) close(to_child);
-    close(out_pipe[0]);
+    if (o.stdout_to == ProgramStdout::Pipe) close(out_pipe[0]);
     close(err_pipe[0]);
     if (r.timed_out) kill(pid, SIGKILL);
     int wstatus = 0;
@@ -104,6 +119,7 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
         r.exited = true;
         r.status = WEXITSTATUS(wstatus);
     }
+    if (WIFSIGNALED(wstatus)) r.term_signal = WTERMSIG(wstatus);
     fs::remove_all(work);
     return r;
 }

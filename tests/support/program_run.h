@@ -4,6 +4,7 @@
 // standard output, standard error and the exit status.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@ struct ProgramRun {
     bool exited = false;     // ended by itself (no signal, not killed)
     int status = -1;         // exit status when exited
     bool timed_out = false;  // killed after the time limit
+    int term_signal = 0;     // the signal that ended it, if one did
+};
+
+// Where the child's standard output goes.
+enum class ProgramStdout {
+    Pipe,        // collected in ProgramRun::out
+    File,        // ProgramRunOptions::stdout_path opened for writing
+    Closed,      // no descriptor 1 at all
+    BrokenPipe,  // a pipe whose reader has gone away
 };
 
 struct ProgramRunOptions {
@@ -21,6 +31,12 @@ struct ProgramRunOptions {
     int timeout_s = 60;
     std::string charset;           // HALVENOR_CHARSET for the child, "" for none
     bool err_on_terminal = false;  // standard error on a pseudo terminal
+    // Called with the temporary directory (the child's working directory)
+    // once the fixture legend is in it, before the program starts.
+    std::function<void(const std::string& dir)> prepare_dir;
+    ProgramStdout stdout_to = ProgramStdout::Pipe;
+    std::string stdout_path;       // for ProgramStdout::File (e.g. /dev/full)
+    bool sigpipe_ignored = false;  // BrokenPipe: SIGPIPE ignored (EPIPE) or default
 };
 
 ProgramRun runProgram(const ProgramRunOptions& options);

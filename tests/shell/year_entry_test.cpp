@@ -100,14 +100,25 @@ TEST(FoundYearEntry, YearZeroAsksAgain) {
     EXPECT_EQ(e.status, 0);
 }
 
-TEST(FoundYearEntry, NonNumericInputKeepsThePreviousYear) {
+// A non-number is no year: the prompt comes again (its line discarded), as
+// at the menu, and never reckons the year left from before; the end of the
+// input still ends the program.
+TEST(FoundYearEntry, NonNumberAsksForTheYearAgain) {
     resetState();
     cur_year = 700;
-    Entered e = typeYear("seven hundred\n");
+    time2[0].year = 1991;
+    Entered e = typeYear("seven hundred\nabc 12\n1990\n");
     EXPECT_EQ(e.status, -1);
-    EXPECT_EQ(cur_year, 700);
-    EXPECT_EQ(e.jd, calendarToJulian(700, 6, 0));
-    EXPECT_EQ(sky.time2[0].year, 700);
+    EXPECT_EQ(e.out, kPrompt + kPrompt + kPrompt);
+    EXPECT_EQ(cur_year, 1990);
+    EXPECT_EQ(e.jd, calendarToJulian(1990, 6, 0));
+    EXPECT_EQ(time2[0].year, 1990);
+
+    resetState();
+    cur_year = 700;
+    e = typeYear("abc\n");
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.out, kPrompt + kPrompt + "\n");
 }
 
 TEST(FoundYearEntry, SlotDateIsUsedAsItStands) {
