@@ -6,23 +6,22 @@
 #include "chart/month_page.h"
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"
-#include "reckoning/state.h"
 
-void showChart() {
-    int months = reportMonthCount();
+void showChart(ChartContext& cx) {
+    int months = reportMonthCount(cx.year);
     for (int k = 0; k < months; ++k) {
-        drawMonthPage(static_cast<int16_t>(k));
+        drawMonthPage(cx, static_cast<int16_t>(k));
         // An event run stops only at the event's month; normal use (and an
         // event that names no month) stops at every page.
-        if (event_month < 0 || event_month == k) pauseConsole();
+        if (cx.event_month < 0 || cx.event_month == k) pauseConsole();
         cls();
     }
     // During an event run, and whenever an event month is set, the year
     // loop shows the event list again. An event run whose entry names no
     // month goes back to the list too: the menu of an event run reads no
     // choice, so returning there would draw the chart again without end.
-    if (event_month >= 0 || event_list_state > 0) {
-        event_list_state = 1;
+    if (cx.event_month >= 0 || cx.event_list_state > 0) {
+        cx.event_list_state = 1;
         return;
     }
     pauseConsole();

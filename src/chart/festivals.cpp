@@ -7,14 +7,7 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "reckoning/state.h"
 
-int16_t plain_chart = 0;
-int16_t shavuot_weekday = 0;
-int16_t shavuot_weekday_band = 0;
-int16_t omer_count = 0;
-int16_t omer_week = 0;
-int16_t omer_active = 0;
 
 const char kShavuotLabel[] = "Shavuot  ";
 
@@ -28,7 +21,7 @@ constexpr int16_t kAnyMonth = -1;
 constexpr int16_t kLastMonth = 0;     // month XII, or XIII in a 13-month year
 constexpr int16_t kMonthEnd = 31;     // "to the end of the month"
 constexpr int16_t kHanukahEnd = -1;   // day 32 - length of month IX
-constexpr int16_t kShavuotDay = -2;   // first day of III on shavuot_weekday
+constexpr int16_t kShavuotDay = -2;   // first day of III on style.shavuot_weekday
 
 // A weekday postponement: the day is named only in a week whose Sabbath
 // did (or did not) take the regular day.
@@ -97,8 +90,8 @@ bool monthMatches(const LabelRow& row, int16_t month_no, int16_t months) {
     return row.month == month_no;
 }
 
-bool dayMatches(const LabelRow& row, int16_t day, int16_t weekday, int16_t prev_length) {
-    if (row.first_day == kShavuotDay) return isShavuot(3, day, weekday, shavuot_weekday);
+bool dayMatches(const ChartStyle& style, const LabelRow& row, int16_t day, int16_t weekday, int16_t prev_length) {
+    if (row.first_day == kShavuotDay) return isShavuot(3, day, weekday, style.shavuot_weekday);
     int16_t last = row.last_day;
     if (last == kHanukahEnd) last = static_cast<int16_t>(32 - prev_length);
     return day >= row.first_day && day <= last;
@@ -106,13 +99,13 @@ bool dayMatches(const LabelRow& row, int16_t day, int16_t weekday, int16_t prev_
 
 }  // namespace
 
-const char* dayLabel(int32_t am, int16_t month_no, int16_t day, int16_t weekday,
+const char* dayLabel(const ChartStyle& style, int32_t am, int16_t month_no, int16_t day, int16_t weekday,
                      int16_t months, int16_t prev_length, bool first_row) {
-    if (plain_chart != 0) return nullptr;
+    if (style.plain_chart != 0) return nullptr;
     const char* label = nullptr;
     for (const LabelRow& row : kLabelRows) {
         bool applies = am >= row.from_am && monthMatches(row, month_no, months) &&
-                       dayMatches(row, day, weekday, prev_length) &&
+                       dayMatches(style, row, day, weekday, prev_length) &&
                        weekdayAllows(row.weekday_rule, weekday);
         if (applies) label = row.label;
     }
@@ -122,39 +115,39 @@ const char* dayLabel(int32_t am, int16_t month_no, int16_t day, int16_t weekday,
     return label;
 }
 
-bool isAnnualHolyDay(int32_t am, int16_t month_no, int16_t day, int16_t weekday) {
+bool isAnnualHolyDay(const ChartStyle& style, int32_t am, int16_t month_no, int16_t day, int16_t weekday) {
     if (am < kEraExodus) return false;
     if (month_no == 1) return day == 15 || day == 21;
-    if (month_no == 3) return isShavuot(month_no, day, weekday, shavuot_weekday_band);
+    if (month_no == 3) return isShavuot(month_no, day, weekday, style.shavuot_weekday_band);
     if (month_no == 7) return day == 1 || day == 10 || day == 15 || day == 22;
     return false;
 }
 
 bool sunsetCellsShown(int32_t am) { return am > kEraLastWithoutSunset; }
 
-void captureShavuotWeekday(int16_t weekday) {
-    if (plain_chart != 0) return;
-    shavuot_weekday = weekday;
-    shavuot_weekday_band = weekday;
+void captureShavuotWeekday(ChartStyle& style, int16_t weekday) {
+    if (style.plain_chart != 0) return;
+    style.shavuot_weekday = weekday;
+    style.shavuot_weekday_band = weekday;
 }
 
-bool omerStep(int32_t am, int16_t month_no, int16_t day, int16_t weekday) {
+bool omerStep(ChartStyle& style, int16_t shavuot_counting, int32_t am, int16_t month_no, int16_t day, int16_t weekday) {
     if (am < kEraExodus || shavuot_counting != 1) return false;
-    if (month_no == 1 && day == 16) omer_active = 1;
-    if (omer_active != 0) {
-        ++omer_count;
-        if (omer_count > 0 && weekday == kSabbath) {
-            ++omer_week;
-            if (omer_week > 7) omer_week = 0;
+    if (month_no == 1 && day == 16) style.omer_active = 1;
+    if (style.omer_active != 0) {
+        ++style.omer_count;
+        if (style.omer_count > 0 && weekday == kSabbath) {
+            ++style.omer_week;
+            if (style.omer_week > 7) style.omer_week = 0;
         }
     }
-    if (omer_count >= 51) {
-        omer_count = 0;
-        omer_week = 0;
-        omer_active = 0;
+    if (style.omer_count >= 51) {
+        style.omer_count = 0;
+        style.omer_week = 0;
+        style.omer_active = 0;
         return false;
     }
-    return omer_count >= 1;
+    return style.omer_count >= 1;
 }
 
 void formatCountCell(int16_t day, int16_t count, int16_t week, char* buffer, int capacity) {
@@ -169,18 +162,9 @@ void formatCountCell(int16_t day, int16_t count, int16_t week, char* buffer, int
     if (n >= 0 && n < capacity) buffer[n] = '\0';
 }
 
-void printCountCell(int16_t day) {
+void printCountCell(const ChartStyle& style, int16_t day) {
     putGlyph(kGlyphVerticalLine);
     char text[24];
-    formatCountCell(day, omer_count, omer_week, text, sizeof text);
+    formatCountCell(day, style.omer_count, style.omer_week, text, sizeof text);
     conPuts(text);
-}
-
-void resetFestivals() {
-    plain_chart = 0;
-    shavuot_weekday = 0;
-    shavuot_weekday_band = 0;
-    omer_count = 0;
-    omer_week = 0;
-    omer_active = 0;
 }

@@ -9,9 +9,7 @@
 #include "chart/festivals.h"
 #include "history/places.h"
 #include "chart/month_page.h"
-#include "reckoning/state.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -52,31 +50,31 @@ DayShade shadeOf(bool holy, bool sabbath) {
 
 // The labels of one week row (days first..last) and the Friday sunset
 // cells, in the order the chart lays them out.
-void fillLabels(MonthGrid* g, int first, int last, bool first_row) {
-    const int16_t prev_length = (g->m == 0) ? 0 : month_length[g->m - 1];
+void fillLabels(ChartContext& cx, MonthGrid* g, int first, int last, bool first_row) {
+    const int16_t prev_length = (g->m == 0) ? 0 : cx.year.month_length[g->m - 1];
     for (int d = first; d <= last; ++d) {
         DayCell& c = g->days[d - 1];
-        c.label = dayLabel(g->am, g->month_no, c.day, c.column, month_count, prev_length, first_row);
+        c.label = dayLabel(cx.style, g->am, g->month_no, c.day, c.column, cx.year.month_count, prev_length, first_row);
         if (c.label != nullptr) {
-            if (std::strcmp(c.label, kShavuotLabel) == 0) shavuot_weekday = -1;
-        } else if (c.column == kFriday && plain_chart == 0 && sunsetCellsShown(g->am)) {
+            if (std::strcmp(c.label, kShavuotLabel) == 0) cx.style.shavuot_weekday = -1;
+        } else if (c.column == kFriday && cx.style.plain_chart == 0 && sunsetCellsShown(g->am)) {
             c.sunset_shown = true;
-            c.sunset = sunsetCellValue(g->m, c.day);
+            c.sunset = sunsetCellValue(cx, g->m, c.day);
         }
     }
 }
 
-void fillHeading(MonthGrid* g) {
-    const MonthRecord& rec = mnths[g->m];
+void fillHeading(ChartContext& cx, MonthGrid* g) {
+    const MonthRecord& rec = cx.year.mnths[g->m];
     g->month_seven = g->m == kMonthSevenIndex;
     if (g->month_seven) g->seven = monthSevenCycle(g->am);
-    g->babylonian = (calculation_location_index == 7 || calculation_location_index == 8) &&
-                    babylonian_names == 0;
+    g->babylonian = (cx.calculation_location_index == 7 || cx.calculation_location_index == 8) &&
+                    cx.style.babylonian_names == 0;
     g->hebrew_name = kHebrewMonthName[g->m];
     g->heading_name = g->babylonian ? kBabylonianMonthName[g->m] : kHebrewMonthName[g->m];
     g->grid_name = kGridMonthName[g->m];
-    storeSlotDate(sky, g->jd + 1, kChartSlot);
-    g->civil_year = sky.time2[kChartSlot].year;
+    storeSlotDate(cx.sky, g->jd + 1, kChartSlot);
+    g->civil_year = cx.sky.time2[kChartSlot].year;
     cycleValues(g->am, g->m, &g->cycle);
     g->notes = cycleNotes(g->am, g->m);
     g->q = rec.q;
@@ -87,9 +85,9 @@ void fillHeading(MonthGrid* g) {
     g->crescent_w = rec.crescent_w;
     g->al = rec.al;
     g->av = rec.av;
-    g->sunset_place = sunset_place_entered;
-    g->sunset_long = sunset_long;
-    g->sunset_lat = sunset_lat;
+    g->sunset_place = cx.place.sunset_place_entered;
+    g->sunset_long = cx.place.sunset_long;
+    g->sunset_lat = cx.place.sunset_lat;
     g->calc_long = rec.calc_long;
     g->calc_lat = rec.calc_lat;
     g->calc_place = rec.calc_place != nullptr ? rec.calc_place : "";
@@ -131,26 +129,27 @@ const DayCell* gridCellAt(const MonthGrid& g, int week, int col) {
     return &g.days[d - 1];
 }
 
-int buildMonthGrid(int16_t m, MonthGrid* out) {
+int buildMonthGrid(ChartContext& cx, int16_t m, MonthGrid* out) {
     MonthGrid& g = *out;
     g = MonthGrid{};
     if (m < 0 || m >= kMonthIndexCount) return -1;
-    const int16_t length = month_length[m];
+    const int16_t length = cx.year.month_length[m];
     if (length < 1 || length > kGridMaxDays) return -1;  // a month the reckoning never assembled
     g.m = m;
     g.month_no = static_cast<int16_t>(m + 1);
     g.length = length;
-    g.am = year_am;
-    g.jd = mnths[m].jd;
-    storeSlotDate(sky, g.jd + 1, kChartSlot);
-    int32_t w = sky.time2[kChartSlot].weekday % kGridWeekdays;
+    g.am = cx.year.year_am;
+    g.jd = cx.year.mnths[m].jd;
+    storeSlotDate(cx.sky, g.jd + 1, kChartSlot);
+    int32_t w = cx.sky.time2[kChartSlot].weekday % kGridWeekdays;
     g.first_col = static_cast<int16_t>(w < 0 ? w + kGridWeekdays : w);
     g.weeks = static_cast<int16_t>((g.first_col + g.length + kGridWeekdays - 1) / kGridWeekdays);
     g.long_day = g.am == kLongDayYear && m == kLongDayMonthIndex && g.length == kLongDayMonthLength &&
                  gridColumnOf(g, kLongDayDay) == 0;
-    g.holy_after_first_band = plain_chart == 0;
+    g.holy_after_first_band = cx.style.plain_chart == 0;
+    g.clear_screen_first = cx.event_list_state > 0;
 
-    fillHeading(&g);
+    fillHeading(cx, &g);
 
     for (int d = 1; d <= g.length; ++d) {
         DayCell& c = g.days[d - 1];
@@ -159,7 +158,7 @@ int buildMonthGrid(int16_t m, MonthGrid* out) {
         c.week = static_cast<int16_t>(weekOf(g, d));
         // The holy days of the bands; the weekday of Shavuot they use is
         // captured in month I and cleared after month III.
-        c.annual_holy = isAnnualHolyDay(g.am, g.month_no, c.day, c.column);
+        c.annual_holy = isAnnualHolyDay(cx.style, g.am, g.month_no, c.day, c.column);
     }
     fillShades(&g);
 
@@ -168,30 +167,30 @@ int buildMonthGrid(int16_t m, MonthGrid* out) {
     int row_start = 1 - g.first_col;
     for (int d = 1; d <= g.length; ++d) {
         DayCell& c = g.days[d - 1];
-        if (m == 0 && d == 9) captureShavuotWeekday(c.column);  // 9 Aviv: 16 Aviv's weekday
-        c.counted = omerStep(g.am, g.month_no, c.day, c.column);
+        if (m == 0 && d == 9) captureShavuotWeekday(cx.style, c.column);  // 9 Aviv: 16 Aviv's weekday
+        c.counted = omerStep(cx.style, cx.shavuot_counting, g.am, g.month_no, c.day, c.column);
         if (c.counted) {
-            c.count = omer_count;
-            c.count_week = omer_week;
-            formatCountCell(c.day, omer_count, omer_week, c.count_text, sizeof c.count_text);
+            c.count = cx.style.omer_count;
+            c.count_week = cx.style.omer_week;
+            formatCountCell(c.day, cx.style.omer_count, cx.style.omer_week, c.count_text, sizeof c.count_text);
         } else {
             c.marker = dayMarker(g.am, g.month_no, c.day, g.length);
         }
         if (c.column != kSabbath && d != g.length) continue;
-        fillLabels(&g, row_start < 1 ? 1 : row_start, d, row_start <= 1);
+        fillLabels(cx, &g, row_start < 1 ? 1 : row_start, d, row_start <= 1);
         row_start = d + 1;
     }
 
     // The civil grid.
     for (int d = 1; d <= g.length; ++d) {
         DayCell& c = g.days[d - 1];
-        storeSlotDate(sky, g.jd + d, kChartSlot);
-        const Time2& slot = sky.time2[kChartSlot];
+        storeSlotDate(cx.sky, g.jd + d, kChartSlot);
+        const Time2& slot = cx.sky.time2[kChartSlot];
         c.civil_year = slot.year;
         c.civil_month = (slot.month >= 1 && slot.month <= 12) ? slot.month : 0;
         c.civil_day = (slot.day >= 0.0 && slot.day < 100.0) ? static_cast<int>(slot.day) : 0;
-        c.since_equinox = daysSinceEquinox(g.jd, c.day);
+        c.since_equinox = daysSinceEquinox(cx.year, g.jd, c.day);
     }
-    if (g.month_no == 3) shavuot_weekday_band = -1;  // its Shavuot is drawn
+    if (g.month_no == 3) cx.style.shavuot_weekday_band = -1;  // its Shavuot is drawn
     return 0;
 }

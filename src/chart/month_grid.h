@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "chart/chart_context.h"
 #include "chart/cycles.h"
 #include "chart/sunset_cell.h"
 
@@ -51,6 +52,7 @@ struct MonthGrid {
     double jd;               // the month record's Julian date; day d is jd + d
     bool long_day;           // the long day of A.M. 2549 stands on this page
     bool holy_after_first_band;  // false while the plain chart is on
+    bool clear_screen_first;     // an event run: the page clears the screen first
 
     // Heading.
     bool month_seven;        // the page opens with the cycle years of Trumpets
@@ -86,7 +88,7 @@ struct MonthGrid {
 // year are built in order from month I. Returns 0, or -1 for a month index
 // out of range or a month the reckoning never assembled (*out is then left
 // with length 0).
-int buildMonthGrid(int16_t m, MonthGrid* out);
+int buildMonthGrid(ChartContext& cx, int16_t m, MonthGrid* out);
 
 // The cell of the page in week row `week` and column `col`, nullptr for the
 // blank places before day 1 and after the last day.

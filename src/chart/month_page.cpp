@@ -13,12 +13,10 @@
 #include "chart/month_grid.h"
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "time/calendar.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
 
-int16_t babylonian_names = 1;
 
 namespace {
 
@@ -322,7 +320,7 @@ void printCivilGrid(const Page& p) {
 // ---- Heading ---------------------------------------------------------------
 
 void printHeading(const Page& p) {
-    if (event_list_state > 0) cls();
+    if (p.clear_screen_first) cls();
     if (p.month_seven) printMonthSevenHeading(p.am);
     conPrintf("Month: %s, ", p.heading_name);
     char label[24];
@@ -427,14 +425,14 @@ int16_t dayMarker(int32_t am, int16_t month_no, int16_t day, int16_t length) {
     return marker;
 }
 
-long daysSinceEquinox(double jd, int16_t day) {
-    long count = truncToLong(jd + day + 1 - equinox_day);
+long daysSinceEquinox(const ReckonedYear& year, double jd, int16_t day) {
+    long count = truncToLong(jd + day + 1 - year.equinox_day);
     if (count <= 0) {
         // Before this year's equinox: counted from the previous one, which
         // may lie 366 days back; the year's own length does not apply here.
-        return truncToLong(jd + day + 1 - prev_equinox_day);
+        return truncToLong(jd + day + 1 - year.prev_equinox_day);
     }
-    long year_days = static_cast<long>(next_equinox_day) - static_cast<long>(equinox_day);
+    long year_days = static_cast<long>(year.next_equinox_day) - static_cast<long>(year.equinox_day);
     if (count > year_days) count -= year_days;  // from the next equinox on
     return count;
 }
@@ -450,9 +448,9 @@ void formatYearLabel(int32_t civil_year, char* buffer, int capacity) {
     std::snprintf(buffer, static_cast<size_t>(capacity), "%-*s", kYearLabelWidth, text);
 }
 
-void drawMonthPage(int16_t m) {
+void drawMonthPage(ChartContext& cx, int16_t m) {
     MonthGrid grid;
-    if (buildMonthGrid(m, &grid) != 0) return;
+    if (buildMonthGrid(cx, m, &grid) != 0) return;
     drawMonthGrid(grid);
 }
 
@@ -464,4 +462,3 @@ void drawMonthGrid(const MonthGrid& grid) {
     conPutc('\n');
 }
 
-void resetMonthPage() { babylonian_names = 1; }

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-extern int16_t babylonian_names;  // 0 after the event of 445 B.C.
+#include "chart/chart_context.h"
+
 
 // Grid geometry: seven columns of 10 characters; in the biblical grid the
 // separator of column c stands at position 5 + 10c, a band cell occupies
@@ -24,7 +25,7 @@ int16_t dayMarker(int32_t am, int16_t month_no, int16_t day, int16_t length);
 
 // Count of days since the spring equinox of day `day` of a month whose
 // record has Julian date jd, starting again at the next equinox.
-long daysSinceEquinox(double jd, int16_t day);
+long daysSinceEquinox(const ReckonedYear& year, double jd, int16_t day);
 
 // The year label of a civil year: "1632 BC", "AD 34  ", padded to 7
 // characters (longer years grow). buffer needs at least 16 bytes.
@@ -32,10 +33,9 @@ void formatYearLabel(int32_t civil_year, char* buffer, int capacity);
 
 // Builds the page of month index m (0 = month I) from the reckoned year
 // and draws it.
-void drawMonthPage(int16_t m);
+void drawMonthPage(ChartContext& cx, int16_t m);
 
 struct MonthGrid;
 // Draws a page built by buildMonthGrid.
 void drawMonthGrid(const MonthGrid& grid);
 
-void resetMonthPage();

@@ -6,9 +6,7 @@
 
 #include "history/places.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -75,9 +73,7 @@ bool inUsDaylightSavingSeason(int16_t month, double day) {
     return month >= 4 && month <= 10;
 }
 
-SunsetZoneRule sunset_zone_rule = nullptr;
 
-void resetSunsetCell() { sunset_zone_rule = nullptr; }
 
 namespace {
 
@@ -85,7 +81,8 @@ namespace {
 // date set to it: the sunset that follows the meridian transit nearest that
 // instant. False on a day without sunset; the slot's older set time is then
 // put back, as the step records none.
-bool sunsetNearTransitOf(double centre, UserSunset* out) {
+bool sunsetNearTransitOf(Sky& sky, const Observer& observer, const UserPlace& place, double centre,
+                         UserSunset* out) {
     storeSlotDate(sky, centre, kSunSlot);
     // A mark in the seconds tells the day without sunset apart from an older
     // set time of another place or date left in the slot.
@@ -100,7 +97,7 @@ bool sunsetNearTransitOf(double centre, UserSunset* out) {
         slot.sset_m = earlier_m;
         slot.sset_s = earlier_s;
         // The Sun's declination on the place's side of the equator: it stays up.
-        out->sun_up_all_day = geocentricDecDeg(slot) * sunset_lat > 0.0;
+        out->sun_up_all_day = geocentricDecDeg(slot) * place.sunset_lat > 0.0;
         return false;
     }
     out->ut_hours = sexagesimal(slot.sset_h, slot.sset_m, slot.sset_s);
@@ -112,21 +109,21 @@ bool sunsetNearTransitOf(double centre, UserSunset* out) {
 // of jd on the user's own clock: the mean transit nearest that date's noon in
 // the zone, which beyond the date line (UTC+13, +14 west of 180) falls on the
 // UT day before.
-double meanNoonOfNamedDate(double jd) {
+double meanNoonOfNamedDate(const UserPlace& place, double jd) {
     const double day0 = std::floor(jd - 0.5) + 0.5;  // 0h UT of the named date
-    double zone = time_zone;
+    double zone = place.time_zone;
     bool daylight_saving = false;
-    if (sunset_zone_rule != nullptr && !sunset_zone_rule(day0 + 0.5, &zone, &daylight_saving)) zone = time_zone;
+    if (place.sunset_zone_rule != nullptr && !place.sunset_zone_rule(day0 + 0.5, &zone, &daylight_saving)) zone = place.time_zone;
     if (!std::isfinite(zone)) zone = 0.0;
     const double civil_noon = day0 + (kNoonHour - zone) / kHoursPerDay;
-    const double mean_noon = day0 + (kNoonHour - sunset_long / 15.0) / kHoursPerDay;
+    const double mean_noon = day0 + (kNoonHour - place.sunset_long / 15.0) / kHoursPerDay;
     return mean_noon + std::round(civil_noon - mean_noon);
 }
 
 }  // namespace
 
-bool computeUserSunset(double jd, UserSunset* out) {
-    setCalculationLocation(kUserPlaceIndex, sunset_long, sunset_lat);
+bool computeUserSunset(Sky& sky, Observer& observer, const UserPlace& place, double jd, UserSunset* out) {
+    setCalculationLocation(observer, kUserPlaceIndex, place.sunset_long, place.sunset_lat);
     storeSlotDate(sky, jd, kSunSlot);
     const Time2 named = sky.time2[kSunSlot];
     *out = UserSunset{};
@@ -136,11 +133,11 @@ bool computeUserSunset(double jd, UserSunset* out) {
     // east, and beyond the date line, its nearest transit is already the next
     // local day's: the sunset that follows the transit of the named date is
     // then computed from the user's local mean noon of that date.
-    const double noon = meanNoonOfNamedDate(jd);
-    bool sets = std::isfinite(noon) ? sunsetNearTransitOf(jd, out) : false;
+    const double noon = meanNoonOfNamedDate(place, jd);
+    bool sets = std::isfinite(noon) ? sunsetNearTransitOf(sky, observer, place, jd, out) : false;
     const bool named_day = sets ? out->jd_ut > noon - kQuarterDay && out->jd_ut < noon + 1.0 - kQuarterDay
                                 : std::fabs(jd - noon) < kSafeHalfDay;
-    if (!named_day && std::isfinite(noon)) sets = sunsetNearTransitOf(noon, out);
+    if (!named_day && std::isfinite(noon)) sets = sunsetNearTransitOf(sky, observer, place, noon, out);
     Time2& slot = sky.time2[kSunSlot];
     if (!named_day) {
         // The slot names the date asked for, the set time counted from its 0h UT.
@@ -157,23 +154,25 @@ bool computeUserSunset(double jd, UserSunset* out) {
     return true;
 }
 
-bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* daylight_saving) {
-    if (sunset_zone_rule == nullptr) return false;
-    if (!sunset_zone_rule(sunset.jd_ut, offset_hours, daylight_saving)) return false;
+bool zoneRuleOffsetAt(const UserPlace& place, const UserSunset& sunset, double* offset_hours, bool* daylight_saving) {
+    if (place.sunset_zone_rule == nullptr) return false;
+    if (!place.sunset_zone_rule(sunset.jd_ut, offset_hours, daylight_saving)) return false;
     if (sunset.ut_hours + *offset_hours < kNoonHour) {
-        return sunset_zone_rule(sunset.jd_ut + 1.0, offset_hours, daylight_saving);
+        return place.sunset_zone_rule(sunset.jd_ut + 1.0, offset_hours, daylight_saving);
     }
     return true;
 }
 
-SunsetCellValue sunsetCellValue(int16_t month, int16_t dayNumber) {
+SunsetCellValue sunsetCellValue(ChartContext& cx, int16_t month, int16_t dayNumber) {
+    Sky& sky = cx.sky;
+    const UserPlace& place = cx.place;
     SunsetCellValue cell{};
-    if (!sunset_place_entered || month < 0 ||
+    if (!place.sunset_place_entered || month < 0 ||
         month >= kMonthRecords) {
         return cell;
     }
     UserSunset sunset{};
-    const bool sets = computeUserSunset(mnths[month].jd + dayNumber, &sunset);
+    const bool sets = computeUserSunset(sky, cx.observer, place, cx.year.mnths[month].jd + dayNumber, &sunset);
     const Time2& slot = sky.time2[kSunSlot];
     cell.sets = sets;
     cell.trace_date = sets && sky.trace.on;
@@ -183,20 +182,20 @@ SunsetCellValue sunsetCellValue(int16_t month, int16_t dayNumber) {
     SunsetClock& clock = cell.clock;
     if (!sets) {
         // No sunset that day: a blank cell.
-    } else if (sunset_zone_rule != nullptr) {
+    } else if (place.sunset_zone_rule != nullptr) {
         // The zone database gives the offset in force at that sunset, daylight
         // saving included; only the cell's label shows which it is.
         double offset = 0.0;
         bool daylight_saving = false;
-        if (zoneRuleOffsetAt(sunset, &offset, &daylight_saving)) {
+        if (zoneRuleOffsetAt(place, sunset, &offset, &daylight_saving)) {
             sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, offset, slot.month, slot.day, 0, &clock);
             clock.daylight_saving = daylight_saving;
         }
     } else {
-        sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, time_zone, slot.month, slot.day, dst,
+        sunsetClock(slot.sset_h, slot.sset_m, slot.sset_s, place.time_zone, slot.month, slot.day, place.dst,
                     &clock);
     }
-    setCalculationLocation(kJerusalemIndex);
+    setCalculationLocation(cx.observer, kJerusalemIndex);
     return cell;
 }
 
@@ -207,4 +206,6 @@ void printSunsetCellValue(const SunsetCellValue& cell) {
     printSunsetClock(cell.clock);
 }
 
-void sunsetCell(int16_t month, int16_t dayNumber) { printSunsetCellValue(sunsetCellValue(month, dayNumber)); }
+void sunsetCell(ChartContext& cx, int16_t month, int16_t dayNumber) {
+    printSunsetCellValue(sunsetCellValue(cx, month, dayNumber));
+}

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "chart/chart_context.h"
+#include "chart/user_place.h"
+
 constexpr int kSunsetCellWidth = 9;
 
 // A sunset as shown in the chart: hour on the 12-hour clock, minute, and
@@ -25,13 +28,6 @@ int sunsetClock(int16_t sset_h, int16_t sset_m, double sset_s, double zone,
 // "%2d:%02d ST "), nine spaces when it is not valid.
 void printSunsetClock(const SunsetClock& clock);
 
-// A zone rule from the system's time-zone database (a batch job's --tz):
-// for a sunset at the UT Julian date jd_ut it gives the offset from UT in
-// hours, daylight saving included, and whether daylight saving is in force;
-// false when the instant cannot be converted. When set, the sunset cells use
-// it instead of time_zone and dst.
-using SunsetZoneRule = bool (*)(double jd_ut, double* offset_hours, bool* daylight_saving);
-extern SunsetZoneRule sunset_zone_rule;
 
 // A sunset at the user's place (sunset_long, sunset_lat): its UT time of
 // day in hours, its UT Julian date, and the civil date it falls on.
@@ -50,13 +46,13 @@ struct UserSunset {
 // day or night); the slot's older set time is then put back. Leaves the
 // observer at the user's place: the caller loads its calculation location
 // again.
-bool computeUserSunset(double jd, UserSunset* out);
+bool computeUserSunset(Sky& sky, Observer& observer, const UserPlace& place, double jd, UserSunset* out);
 
 // The offset from UT (daylight saving included) and the daylight-saving flag
 // that sunset_zone_rule gives at that sunset; west of Greenwich an evening
 // sunset that reads as early UT hours is looked up on the next UT day (this
 // matters on the day the clocks change). False when the rule cannot say.
-bool zoneRuleOffsetAt(const UserSunset& sunset, double* offset_hours, bool* daylight_saving);
+bool zoneRuleOffsetAt(const UserPlace& place, const UserSunset& sunset, double* offset_hours, bool* daylight_saving);
 
 // U.S. daylight saving as the chart reckons it: 13 March to 6 November.
 bool inUsDaylightSavingSeason(int16_t month, double day);
@@ -76,7 +72,7 @@ struct SunsetCellValue {
 // The cell for the civil day on which the daylight of biblical day
 // dayNumber of month index `month` falls, as sunsetCell shows it. Leaves
 // the observer at Jerusalem.
-SunsetCellValue sunsetCellValue(int16_t month, int16_t dayNumber);
+SunsetCellValue sunsetCellValue(ChartContext& cx, int16_t month, int16_t dayNumber);
 
 // Prints a cell computed by sunsetCellValue (9 characters).
 void printSunsetCellValue(const SunsetCellValue& cell);
@@ -85,7 +81,5 @@ void printSunsetCellValue(const SunsetCellValue& cell);
 // dayNumber of month index `month` falls: sunset at the user's place, or
 // nine spaces when no place is entered or the Sun does not set that day
 // (polar day or night). Leaves the observer at Jerusalem.
-void sunsetCell(int16_t month, int16_t dayNumber);
+void sunsetCell(ChartContext& cx, int16_t month, int16_t dayNumber);
 
-// Clears sunset_zone_rule (part of resetState).
-void resetSunsetCell();

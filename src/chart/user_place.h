@@ -19,4 +19,5 @@ struct UserPlace {
     double time_zone = 0.0;                       // hours east of Greenwich
     int16_t dst = 0;                              // the chart's U.S. daylight-saving rule
     SunsetZoneRule sunset_zone_rule = nullptr;    // when set, used instead of time_zone and dst
+    bool sunset_place_entered = false;            // a place was given (any value, -1 and -0 included)
 };

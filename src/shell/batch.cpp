@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "shell/batch_options.h"
 #include "shell/batch_output_csv.h"
 #include "shell/batch_output_html.h"
@@ -16,7 +16,7 @@
 #include "shell/batch_output_text.h"
 #include "shell/batch_times_job.h"
 #include "shell/year_loop.h"
-#include "sky/process_sky.h"
+#include "shell/program.h"
 #include "shell/batch_year.h"
 #include "shell/dst_rule_note.h"
 #include "shell/time_zone_rule.h"
@@ -131,10 +131,12 @@ void runBatch(int argc, char** argv) {
             continue;
         }
         drawProgress(&progress, year);
-        const YearOutcome outcome = reckonBatchYear(o, year);
+        // Every year from a fresh program: the state right after start-up.
+        Program program;
+        const YearOutcome outcome = reckonBatchYear(program, o, year);
         ++progress.done;
         drawProgress(&progress, year);
-        if (sky.delta_t_warning_given) {
+        if (program.sky.delta_t_warning_given) {
             // The interactive program shows this on the screen, which a batch
             // job keeps out of its document.
             clearProgressLine(progress);
@@ -147,18 +149,18 @@ void runBatch(int argc, char** argv) {
             clearProgressLine(progress);
             progress.percent = -1;
             conErrorf("halvenor: %s cannot be reckoned: %s; the year is left out\n",
-                      civilYearText(batchRequestedYear(o, year)).c_str(), yearFailureText());
+                      civilYearText(batchRequestedYear(o, year)).c_str(), yearFailureText(program));
             status = kStatusNoMonth;
             if (o.format == BatchFormat::Json && !o.range) {
                 // The document stays valid JSON: the year with its error.
-                writeJsonYearError(batchRequestedYear(o, year), o.event, yearFailureText());
+                writeJsonYearError(batchRequestedYear(o, year), o.event, yearFailureText(program));
                 conPutc('\n');
             }
             continue;
         }
-        if (machineFormat(o.format) || months || holy_days || times) collectYearRecord(o, &record);
+        if (machineFormat(o.format) || months || holy_days || times) collectYearRecord(program, o, &record);
         if (times) {
-            writeTimesJobYear(o, record, written, tag, dtstamp);
+            writeTimesJobYear(program, o, record, written, tag, dtstamp);
         } else switch (o.format) {
             case BatchFormat::Csv:
                 if (months) writeCsvMonths(record); else writeCsvHolyDays(record);
@@ -178,7 +180,7 @@ void runBatch(int argc, char** argv) {
                 } else if (holy_days) {
                     writeTextHolyDays(record);
                 } else {
-                    writeTextScreen(o.report);
+                    writeTextScreen(program, o.report);
                 }
                 break;
         }

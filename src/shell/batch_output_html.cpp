@@ -1,10 +1,10 @@
 // The HTML calendar of a batch job.
-#include "sky/process_sky.h"
+#include "shell/program.h"
 #include "shell/batch_output_html.h"
 
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "shell/batch_fields.h"
 #include "shell/batch_output_text.h"
 #include "shell/batch_year.h"
@@ -27,18 +27,19 @@ std::string htmlSunsetClockText(const BatchOptions& o) {
     return text;
 }
 
-int collectHtmlYear(const BatchOptions& o, HtmlYear* out) {
+int collectHtmlYear(Program& p, const BatchOptions& o, HtmlYear* out) {
     HtmlYear& y = *out;
     y = HtmlYear{};
     // The pages first, in order: they take the count to Shavuot and the
     // Friday sunsets in the chart's own order.
-    const int months = reportMonthCount();
+    const int months = reportMonthCount(p.year);
+    ChartContext chart = chartContextOf(p);
     for (int k = 0; k < months; ++k) {
         MonthGrid grid;
-        if (buildMonthGrid(static_cast<int16_t>(k), &grid) == 0) y.months.push_back(grid);
+        if (buildMonthGrid(chart, static_cast<int16_t>(k), &grid) == 0) y.months.push_back(grid);
     }
     BatchYearRecord r{};
-    collectYearRecord(o, &r);
+    collectYearRecord(p, o, &r);
     y.year = r.year;
     y.event = r.event;
     y.am = r.am;
@@ -68,20 +69,21 @@ HtmlChartResult htmlChartDocument(const BatchOptions& o) {
     const int32_t last = o.event != 0 ? 0 : o.last_year;
     for (int32_t year = first; year <= last; ++year) {
         if (year == 0 && o.event == 0) continue;  // there is no year 0
-        const YearOutcome outcome = reckonBatchYear(o, year);
+        Program program;
+        const YearOutcome outcome = reckonBatchYear(program, o, year);
         const std::string year_text = civilYearText(batchRequestedYear(o, year));
-        if (sky.delta_t_warning_given) {
+        if (program.sky.delta_t_warning_given) {
             result.notes.push_back("note: " + year_text +
                                    ": Delta T is not calculated before 2489 B.C.; it was taken as 0 for the "
                                    "dates of this reckoning that lie before");
         }
         if (outcome != YearOutcome::Complete) {
-            result.notes.push_back(year_text + " cannot be reckoned: " + yearFailureText() + "; the year is left out");
+            result.notes.push_back(year_text + " cannot be reckoned: " + yearFailureText(program) + "; the year is left out");
             result.status = 1;
             continue;
         }
         years.emplace_back();
-        collectHtmlYear(o, &years.back());
+        collectHtmlYear(program, o, &years.back());
     }
     HtmlPageOptions page;
     page.sunset_clock = htmlSunsetClockText(o);

@@ -66,13 +66,15 @@ void writeTextHolyDays(const BatchYearRecord& r) {
     conPutc('\n');
 }
 
-void writeTextScreen(BatchReport report) {
+void writeTextScreen(Program& p, BatchReport report) {
+    Reckoner r = reckonerOf(p);
+    ChartContext chart = chartContextOf(p);
     switch (report) {
-        case BatchReport::Summary: printYearSummary(); break;
-        case BatchReport::NewMoons: printNewMoonList(); break;
-        case BatchReport::Table: printCircumstancesTable(); break;
-        case BatchReport::Details: printCircumstancesDetails(); break;
-        case BatchReport::Chart: showChart(); break;
+        case BatchReport::Summary: printYearSummary(p.year); break;
+        case BatchReport::NewMoons: printNewMoonList(p.year); break;
+        case BatchReport::Table: printCircumstancesTable(p.year); break;
+        case BatchReport::Details: printCircumstancesDetails(r); break;
+        case BatchReport::Chart: showChart(chart); break;
         case BatchReport::Months:
         case BatchReport::HolyDays:
         case BatchReport::Times: break;

@@ -3,6 +3,8 @@
 // tables with a header line.
 #pragma once
 
+#include "shell/program.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,4 +21,4 @@ void writeTextHolyDays(const BatchYearRecord& r);
 
 // One of the interactive screens for the year just reckoned: summary,
 // newmoons, table, details or chart.
-void writeTextScreen(BatchReport report);
+void writeTextScreen(Program& p, BatchReport report);

@@ -49,7 +49,7 @@ const char* noSunsetText(const TimesSunset& s) {
     return s.sunset.polar_day ? "polar day" : "polar night";
 }
 
-void buildTimesYear(const BatchYearRecord& r, TimesSunsetSource sunset_at, TimesYear* out) {
+void buildTimesYear(const BatchYearRecord& r, const TimesSunsetSource& sunset_at, TimesYear* out) {
     out->year = r.year;
     out->am = r.am;
     out->rows.clear();

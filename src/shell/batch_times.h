@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,11 @@ struct TimesYear {
 
 // Where the sunsets come from: the sunset at the user's place on the civil
 // date of the UT instant jd (daySunsetAt for the job).
-using TimesSunsetSource = DaySunset (*)(double jd);
+using TimesSunsetSource = std::function<DaySunset(double jd)>;
 
 // The Sabbaths from day 1 of month I to the last day of the year's last
 // month, and the holy days of the record, with their sunsets.
-void buildTimesYear(const BatchYearRecord& r, TimesSunsetSource sunset_at, TimesYear* out);
+void buildTimesYear(const BatchYearRecord& r, const TimesSunsetSource& sunset_at, TimesYear* out);
 
 // "polar day" / "polar night" for a sunset that does not happen, else "".
 const char* noSunsetText(const TimesSunset& s);

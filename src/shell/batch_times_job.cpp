@@ -38,15 +38,16 @@ bool writeTimesJobBegin(const BatchOptions& o, std::string* error) {
             }
             break;
         }
-        case BatchFormat::Text: break;
+        case BatchFormat::Text:
+        case BatchFormat::Html: break;
     }
     return true;
 }
 
-void writeTimesJobYear(const BatchOptions& o, const BatchYearRecord& r, long written, const std::string& uid_tag,
+void writeTimesJobYear(Program& program, const BatchOptions& o, const BatchYearRecord& r, long written, const std::string& uid_tag,
                        const std::string& dtstamp) {
     TimesYear y{};
-    buildTimesYear(r, daySunsetAt, &y);
+    buildTimesYear(r, [&program](double jd) { return daySunsetAt(program, jd); }, &y);
     const TimesPlace p = placeOf(o);
     switch (o.format) {
         case BatchFormat::Csv: writeCsvTimes(y); break;
@@ -57,6 +58,7 @@ void writeTimesJobYear(const BatchOptions& o, const BatchYearRecord& r, long wri
             break;
         case BatchFormat::Ics: writeTimesIcsYear(y, p, holyDaysOnly(o), uid_tag, dtstamp); break;
         case BatchFormat::Text: writeTextTimes(y, p); break;
+        case BatchFormat::Html: break;
     }
 }
 

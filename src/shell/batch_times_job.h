@@ -2,6 +2,8 @@
 // --format ics --ics-timed): the document's beginning, each year, its end.
 #pragma once
 
+#include "shell/program.h"
+
 #include <string>
 
 #include "shell/batch_options.h"
@@ -15,7 +17,7 @@ bool isTimesJob(const BatchOptions& o);
 bool writeTimesJobBegin(const BatchOptions& o, std::string* error);
 
 // One reckoned year; written is the count of years written before it.
-void writeTimesJobYear(const BatchOptions& o, const BatchYearRecord& r, long written, const std::string& uid_tag,
+void writeTimesJobYear(Program& program, const BatchOptions& o, const BatchYearRecord& r, long written, const std::string& uid_tag,
                        const std::string& dtstamp);
 
 void writeTimesJobEnd(const BatchOptions& o);

@@ -10,12 +10,12 @@
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "reckoning/truncation.h"
-#include "shell/reset_state.h"
 #include "shell/time_zone_rule.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "time/calendar.h"
+#include "shell/program.h"
 #include "shell/year_entry.h"
 
 namespace {
@@ -49,47 +49,48 @@ int32_t dayNumberOfJd(double jd) { return truncInt32(jd + 0.5); }
 
 // The settings of the job on a fresh state: what the user would have set
 // through the menu, and the place that replaces the program's rules.
-void applySettings(const BatchOptions& o) {
-    startUp();
+void applySettings(Program& p, const BatchOptions& o) {
+    startUp(p);
     if (o.sunset_place) {
-        sunset_long = o.sunset_long;
-        sunset_lat = o.sunset_lat;
-        sunset_place_entered = true;
-        time_zone = o.zone;
-        dst = o.dst ? 1 : 0;
+        p.session.place.sunset_long = o.sunset_long;
+        p.session.place.sunset_lat = o.sunset_lat;
+        p.session.place.sunset_place_entered = true;
+        p.session.place.time_zone = o.zone;
+        p.session.place.dst = o.dst ? 1 : 0;
     }
-    if (!o.tz.empty()) sunset_zone_rule = zoneOffsetAt;
-    if (o.no_shavuot_count) shavuot_counting = 0;
-    calculation_location_override = o.location;
+    if (!o.tz.empty()) p.session.place.sunset_zone_rule = zoneOffsetAt;
+    if (o.no_shavuot_count) p.session.shavuot_counting = 0;
+    p.session.calculation_location_override = o.location;
     if (o.location != 0) {
         // The equinox's day numbering is judged at this place too.
-        calculation_location_index = o.location;
-        setCalculationLocation(o.location);
+        p.session.calculation_location_index = o.location;
+        setCalculationLocation(p.session.observer, o.location);
     }
 }
 
 // The calculation location of the job, loaded again after a sunset at the
 // user's place.
-void restoreCalculationLocation() {
-    const int16_t index = calculation_location_index;
-    setCalculationLocation(index >= 3 && index <= 8 ? index : kJerusalemIndex);
+void restoreCalculationLocation(Program& p) {
+    const int16_t index = p.session.calculation_location_index;
+    setCalculationLocation(p.session.observer, index >= 3 && index <= 8 ? index : kJerusalemIndex);
 }
 
 // Sunset at the user's place on the civil date of jd (UT), on the local
 // clock of --zone/--dst or of the --tz zone.
-LocalSunset localSunsetOn(double jd) {
+LocalSunset localSunsetOn(Program& p, double jd) {
+    const UserPlace& place = p.session.place;
     LocalSunset out{};
-    if (!sunset_place_entered) return out;
+    if (!p.session.place.sunset_place_entered) return out;
     UserSunset sunset{};
-    const bool sets = computeUserSunset(jd, &sunset);
-    restoreCalculationLocation();
+    const bool sets = computeUserSunset(p.sky, p.session.observer, place, jd, &sunset);
+    restoreCalculationLocation(p);
     if (!sets || !std::isfinite(sunset.ut_hours)) return out;
     const double set_ut = sunset.ut_hours;
-    double offset = time_zone;
+    double offset = p.session.place.time_zone;
     bool daylight_saving = false;
-    if (sunset_zone_rule != nullptr) {
-        if (!zoneRuleOffsetAt(sunset, &offset, &daylight_saving)) return out;
-    } else if (dst == 1) {
+    if (p.session.place.sunset_zone_rule != nullptr) {
+        if (!zoneRuleOffsetAt(place, sunset, &offset, &daylight_saving)) return out;
+    } else if (p.session.place.dst == 1) {
         daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
         if (daylight_saving) offset += 1.0;
     }
@@ -105,23 +106,24 @@ LocalSunset localSunsetOn(double jd) {
 
 }  // namespace
 
-DaySunset daySunsetAt(double jd) {
+DaySunset daySunsetAt(Program& p, double jd) {
+    const UserPlace& place = p.session.place;
     DaySunset out{};
-    if (sunset_long == -1.0 || sunset_lat == -1.0) return out;
+    if (!place.sunset_place_entered) return out;
     UserSunset sunset{};
-    const bool sets = computeUserSunset(jd, &sunset);
-    restoreCalculationLocation();
+    const bool sets = computeUserSunset(p.sky, p.session.observer, place, jd, &sunset);
+    restoreCalculationLocation(p);
     if (!sets) {
         out.no_sunset = true;
         out.polar_day = sunset.sun_up_all_day;
         return out;
     }
     if (!std::isfinite(sunset.jd_ut)) return out;
-    double offset = time_zone;
+    double offset = p.session.place.time_zone;
     bool daylight_saving = false;
-    if (sunset_zone_rule != nullptr) {
-        if (!zoneRuleOffsetAt(sunset, &offset, &daylight_saving)) return out;
-    } else if (dst == 1) {
+    if (p.session.place.sunset_zone_rule != nullptr) {
+        if (!zoneRuleOffsetAt(place, sunset, &offset, &daylight_saving)) return out;
+    } else if (p.session.place.dst == 1) {
         daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
         if (daylight_saving) offset += 1.0;
     }
@@ -134,8 +136,7 @@ DaySunset daySunsetAt(double jd) {
 
 CivilDay civilDayOf(int32_t day_number) {
     // Noon of the date: well inside it for the conversion.
-    storeSlotDate(sky, static_cast<double>(day_number), kConversionSlot);
-    const Time2& s = sky.time2[kConversionSlot];
+    const CalendarInstant s = julianToCalendar(static_cast<double>(day_number));
     CivilDay d{};
     d.year = s.year;
     d.month = s.month;
@@ -162,53 +163,52 @@ int32_t batchRequestedYear(const BatchOptions& o, int32_t year) {
     return year;
 }
 
-YearOutcome reckonBatchYear(const BatchOptions& o, int32_t year) {
-    resetState();
-    applySettings(o);
+YearOutcome reckonBatchYear(Program& p, const BatchOptions& o, int32_t year) {
+    applySettings(p, o);
     if (o.event != 0) {
         // As chosen from the list: its year, month and settings, and no count
         // to Shavuot.
-        int32_t listed = sky.cur_year;
-        applyPresetEntry(o.event, listed);
-        shavuot_counting = 0;
+        int32_t listed = p.sky.cur_year;
+        applyPresetEntry(p, o.event, listed);
+        p.session.shavuot_counting = 0;
         year = listed;
     }
-    Time2& slot = sky.time2[kSunSlot];
+    Time2& slot = p.sky.time2[kSunSlot];
     slot.year = year;
     slot.month = kReferenceMonth;
     slot.day = kReferenceDay;
     slot.ut_h = 0;
     slot.ut_m = 0;
     slot.ut_s = 0.0;
-    first_run_flag = kDateOfSlot;
+    p.session.first_run_flag = kDateOfSlot;
 
     setConsoleMuted(true);
-    const YearOutcome outcome = reckonYear();
+    const YearOutcome outcome = reckonYear(p);
     setConsoleMuted(false);
     return outcome;  // the assembled year holds its month lengths
 }
 
-int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
+int collectYearRecord(Program& p, const BatchOptions& o, BatchYearRecord* out) {
     BatchYearRecord& r = *out;
     r = BatchYearRecord{};
-    r.year = mnths[0].year;
+    r.year = p.year.mnths[0].year;
     r.event = o.event;
-    r.am = year_am;
-    r.month_count = month_count;
-    r.equinox_jd = equinox_jd;
-    storeSlotDate(sky, equinox_jd, kConversionSlot);
+    r.am = p.year.year_am;
+    r.month_count = p.year.month_count;
+    r.equinox_jd = p.year.equinox_jd;
+    storeSlotDate(p.sky, p.year.equinox_jd, kConversionSlot);
     {
-        const Time2& s = sky.time2[kConversionSlot];
+        const Time2& s = p.sky.time2[kConversionSlot];
         r.equinox_date = CivilDay{s.year, s.month, truncInt16(s.day), static_cast<int16_t>(s.weekday),
-                                  dayNumberOfJd(equinox_jd)};
+                                  dayNumberOfJd(p.year.equinox_jd)};
         r.equinox_ut = ClockTime{s.ut_h, s.ut_m, s.ut_s};
     }
-    cycleValues(year_am, 0, &r.cycle);
-    cycleValues(year_am, kMonthSevenIndex, &r.cycle_trumpets);
+    cycleValues(p.year.year_am, 0, &r.cycle);
+    cycleValues(p.year.year_am, kMonthSevenIndex, &r.cycle_trumpets);
 
-    r.month_rows = reportMonthCount();
+    r.month_rows = reportMonthCount(p.year);
     for (int k = 0; k < r.month_rows; ++k) {
-        const MonthRecord& m = mnths[k];
+        const MonthRecord& m = p.year.mnths[k];
         BatchMonthRow& row = r.months[k];
         row.month_no = static_cast<int16_t>(k + 1);
         row.numeral = kMonthNumerals[k];
@@ -216,7 +216,7 @@ int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
         const int32_t evening_day = dayNumberOfJd(m.jd);
         row.evening = CivilDay{m.year, m.month, truncInt16(m.day), m.eve_weekday, evening_day};
         row.day1 = civilDayOf(evening_day + 1);
-        row.length = month_length[k];
+        row.length = p.year.month_length[k];
         row.q = m.q;
         row.rating = reportRating(m.rating);
         row.q_prev = m.q_prev;
@@ -230,11 +230,11 @@ int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
         row.place = m.calc_place != nullptr ? m.calc_place : "";
         row.longitude = m.calc_long;
         row.latitude = m.calc_lat;
-        cycleValues(year_am, static_cast<int16_t>(k), &row.cycle);
-        row.sunset = localSunsetOn(m.jd);
+        cycleValues(p.year.year_am, static_cast<int16_t>(k), &row.cycle);
+        row.sunset = localSunsetOn(p, m.jd);
     }
     for (int i = 0; i < kBatchHolyDayRows; ++i) {
-        const HolyDay& h = holy_days[i];
+        const HolyDay& h = p.year.holy_days[i];
         BatchHolyDayRow& row = r.holy_days[i];
         row.index = static_cast<int16_t>(i);
         row.name = kHolyDayNames[i];
@@ -243,8 +243,8 @@ int collectYearRecord(const BatchOptions& o, BatchYearRecord* out) {
         row.eve = civilDayOf(n - 1);
         row.jd = h.jd;
         row.julday = truncInt32(h.jd);
-        cycleValues(year_am, static_cast<int16_t>(i < 3 ? 0 : kMonthSevenIndex), &row.cycle);
-        row.sunset = localSunsetOn(h.jd - 1.0);
+        cycleValues(p.year.year_am, static_cast<int16_t>(i < 3 ? 0 : kMonthSevenIndex), &row.cycle);
+        row.sunset = localSunsetOn(p, h.jd - 1.0);
     }
     return 0;
 }

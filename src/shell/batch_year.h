@@ -8,6 +8,7 @@
 
 #include "chart/cycles.h"
 #include "shell/batch_options.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 
 // A civil date (historical numbering, Julian calendar before 15 October
@@ -92,14 +93,14 @@ struct BatchYearRecord {
 // takes) from a fresh program state with the job's settings, with the
 // reckoning's own screen output kept out of standard output. The records of
 // the year are left in the globals, as for the menu.
-YearOutcome reckonBatchYear(const BatchOptions& o, int32_t year);
+YearOutcome reckonBatchYear(Program& p, const BatchOptions& o, int32_t year);
 
 // The civil year that reckonBatchYear asked for (the event's year for an
 // event), for messages.
 int32_t batchRequestedYear(const BatchOptions& o, int32_t year);
 
 // Fills *out from the records of the year just reckoned.
-int collectYearRecord(const BatchOptions& o, BatchYearRecord* out);
+int collectYearRecord(Program& p, const BatchOptions& o, BatchYearRecord* out);
 
 // The civil date of Julian day number n (Julian/Gregorian as the program).
 CivilDay civilDayOf(int32_t day_number);
@@ -121,4 +122,4 @@ struct DaySunset {
 
 // The sunset at the user's place on the civil date of the UT instant jd,
 // with the clock of --zone/--dst or of --tz; all false without a place.
-DaySunset daySunsetAt(double jd);
+DaySunset daySunsetAt(Program& p, double jd);

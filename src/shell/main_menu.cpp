@@ -14,11 +14,11 @@
 #include "reckoning/circumstances.h"
 #include "reckoning/months.h"
 #include "reckoning/new_moon_list.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "shell/legend.h"
 #include "shell/sunset_location_entry.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -54,28 +54,28 @@ void printDegrees(double degrees) {
 // (-0 is a place on the line, entered from the west or south).
 bool onPositiveSide(double degrees) { return degrees > 0.0 || (degrees == 0.0 && !std::signbit(degrees)); }
 
-void printHeader() {
+void printHeader(const Program& p) {
     conPuts("\n                    The Halvenor Version 5.0\n");
-    conPrintf("\n           For Year of the world: %d ", year_am);
-    printYearRange(mnths[0].year);
-    if (sunset_place_entered) {
+    conPrintf("\n           For Year of the world: %d ", p.year.year_am);
+    printYearRange(p.year.mnths[0].year);
+    if (p.session.place.sunset_place_entered) {
         conPuts("\n        Coordinates for local sunset times\n");
         conPuts("\n        Longitude: ");
-        printDegrees(sunset_long);
-        conPuts(onPositiveSide(sunset_long) ? " East" : " West");
+        printDegrees(p.session.place.sunset_long);
+        conPuts(onPositiveSide(p.session.place.sunset_long) ? " East" : " West");
         conPuts("\n        Latitude: ");
-        printDegrees(sunset_lat);
-        conPuts(onPositiveSide(sunset_lat) ? " North" : " South");
+        printDegrees(p.session.place.sunset_lat);
+        conPuts(onPositiveSide(p.session.place.sunset_lat) ? " North" : " South");
     }
     conPuts("\n\n        Coordinates for new moon and calendar calculation\n");
     conPuts("\n        Longitude: ");
-    printDegrees(mnths[0].calc_long);
-    conPuts(observer.longitude > 0 ? " East" : " West");
+    printDegrees(p.year.mnths[0].calc_long);
+    conPuts(p.session.observer.longitude > 0 ? " East" : " West");
     conPuts("\n        Latitude: ");
-    printDegrees(mnths[0].calc_lat);
-    conPuts(observer.latitude > 0 ? " North" : " South");
+    printDegrees(p.year.mnths[0].calc_lat);
+    conPuts(p.session.observer.latitude > 0 ? " North" : " South");
     conPrintf("\n        Location:     %s",
-              mnths[0].calc_place != nullptr ? mnths[0].calc_place : "");
+              p.year.mnths[0].calc_place != nullptr ? p.year.mnths[0].calc_place : "");
     conPuts("\n");
     conPuts("\n                    (1)  Setup/Configuration Notes");
     conPuts("\n                    (2)  Choose Another Year");
@@ -94,6 +94,12 @@ void printHeader() {
     conPuts("\n                   (15)  Re-enable Shavuot Counting");
 }
 
+// The chart with the session's switches as they stand now.
+void showChartOf(Program& p) {
+    ChartContext chart = chartContextOf(p);
+    showChart(chart);
+}
+
 void showLegendScreen(char first, char second) {
     readLegendSection(first, second);
     pauseScreen();
@@ -101,45 +107,46 @@ void showLegendScreen(char first, char second) {
 
 // Reads the choice; the prompt comes again for input that is not a number
 // (its line is discarded) and for numbers outside 0..15.
-void readChoice() {
+void readChoice(Session& session) {
     for (;;) {
         conPuts("\n\n                    Enter your choice: ");
         int16_t choice = 0;
         bool converted = readInt16(&choice);
         cls();
         if (!converted) continue;
-        menu_choice = choice;
-        if (menu_choice == kChoiceEventList) return;
-        if (menu_choice < kFirstChoice || menu_choice > kLastChoice) continue;
+        session.menu_choice = choice;
+        if (session.menu_choice == kChoiceEventList) return;
+        if (session.menu_choice < kFirstChoice || session.menu_choice > kLastChoice) continue;
         return;
     }
 }
 
 }  // namespace
 
-void runMainMenu() {
+void runMainMenu(Program& p) {
+    Reckoner r = reckonerOf(p);
     conPuts("\n\n                    ");
     for (;;) {
-        printHeader();
-        if (event_list_state > 0) {
+        printHeader(p);
+        if (p.session.event_list_state > 0) {
             // An event run: the menu is shown, not read, and the chart of
             // the event's year follows, which ends back at the event list.
             conPuts("\n\n                    Enter your choice: ");
-            computeMonthLengths();
-            showChart();
-            if (event_list_state == 1) return;
+            computeMonthLengths(p.year);
+            showChartOf(p);
+            if (p.session.event_list_state == 1) return;
             continue;
         }
-        readChoice();
-        switch (menu_choice) {
+        readChoice(p.session);
+        switch (p.session.menu_choice) {
             case kChoiceEventList:
-                event_list_state = 1;
+                p.session.event_list_state = 1;
                 return;
             case kChoiceExit:
                 programEnd(0);
             case kChoiceAnotherYear:
-                calculation_location_index = 1;
-                new_year_request = 1;
+                p.session.calculation_location_index = 1;
+                p.session.new_year_request = 1;
                 return;
             case kChoiceSetupNotes:
                 showLegendScreen('0', '5');
@@ -147,29 +154,29 @@ void runMainMenu() {
             default:
                 break;
         }
-        computeMonthLengths();
-        switch (menu_choice) {
-            case kChoiceNewMoonList: printNewMoonList(); break;
-            case kChoiceSummary: printCircumstancesTable(); break;
-            case kChoiceDetails: printCircumstancesDetails(); break;
+        computeMonthLengths(p.year);
+        switch (p.session.menu_choice) {
+            case kChoiceNewMoonList: printNewMoonList(p.year); break;
+            case kChoiceSummary: printCircumstancesTable(p.year); break;
+            case kChoiceDetails: printCircumstancesDetails(r); break;
             case kChoiceAbout: showLegendScreen('0', '6'); break;
             case kChoiceChart:
-                showChart();
-                if (event_list_state == 1) return;
+                showChartOf(p);
+                if (p.session.event_list_state == 1) return;
                 break;
-            case kChoiceSunsetPlace: enterSunsetLocation(); break;
+            case kChoiceSunsetPlace: enterSunsetLocation(p.session); break;
             case kChoiceAccuracy: showLegendScreen('0', '8'); break;
             case kChoiceNewMoonNotes: showLegendScreen('0', '7'); break;
             case kChoiceChartLegend: showLegendScreen('0', '1'); break;
             case kChoiceShavuotOff:
-                shavuot_counting = 0;
+                p.session.shavuot_counting = 0;
                 pauseScreen();
                 break;
             case kChoiceShavuotOn:
-                shavuot_counting = 1;
+                p.session.shavuot_counting = 1;
                 pauseScreen();
                 break;
-            default: printYearSummary(); break;
+            default: printYearSummary(p.year); break;
         }
     }
 }

@@ -2,4 +2,6 @@
 #pragma once
 
 // Returns after setting new_year_request or event_list_state to 1.
-void runMainMenu();
+struct Program;
+
+void runMainMenu(Program& p);

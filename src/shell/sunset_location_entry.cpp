@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/console.h"
-#include "reckoning/state.h"
 #include "shell/legend.h"
 
 namespace {
@@ -65,7 +64,7 @@ double sexagesimalToDecimal(double degrees, double minutes, double seconds) {
     return sign * (sign * degrees + minutes / 60.0 + seconds / 3600.0);
 }
 
-void enterSunsetLocation() {
+void enterSunsetLocation(Session& session) {
     Sexagesimal lon{0.0, 0.0, 0.0};
     Sexagesimal lat{0.0, 0.0, 0.0};
 
@@ -76,27 +75,27 @@ void enterSunsetLocation() {
     readSexagesimal(&lat);
 
     printZoneExamples();
-    double zone = time_zone;
-    if (readDouble(&zone)) time_zone = typedOrDefault(zone, time_zone);
+    double zone = session.place.time_zone;
+    if (readDouble(&zone)) session.place.time_zone = typedOrDefault(zone, session.place.time_zone);
 
-    dst = 0;
+    session.place.dst = 0;
     conPuts("\n          Calculate DST (Daylight Savings Time, U.S.)? y,n: ");
     char answer[kDstAnswerCapacity] = {};
     readWord(answer, kDstAnswerCapacity);
-    if (answer[0] == 'y') dst = 1;
+    if (answer[0] == 'y') session.place.dst = 1;
 
     conPuts("\n                            ");
     pauseConsole();
     cls();
 
-    if (time_zone == 0.0) time_zone = kDefaultZone;
+    if (session.place.time_zone == 0.0) session.place.time_zone = kDefaultZone;
 
     const double lon_value = sexagesimalToDecimal(lon.deg, lon.min, lon.sec);
     const double lat_value = sexagesimalToDecimal(lat.deg, lat.min, lat.sec);
     printEchoLine("Longitude", lon, lon_value > 0.0 ? " EAST" : " WEST");
     printEchoLine("Latitude", lat, std::signbit(lat_value) ? " SOUTH" : " NORTH");
-    conPrintf("\n        You intered Time Zone: %+2.0lf\n", time_zone);
-    conPuts(dst == 1 ? "\n        You opted for DST (Daylight Savings Time)"
+    conPrintf("\n        You intered Time Zone: %+2.0lf\n", session.place.time_zone);
+    conPuts(session.place.dst == 1 ? "\n        You opted for DST (Daylight Savings Time)"
                      : "\n        You opted for ST (Standard Time)");
 
     readLegendSection('0', '4');
@@ -108,13 +107,13 @@ void enterSunsetLocation() {
         lon = Sexagesimal{kDefaultLongDeg, kDefaultLongMin, kDefaultLongSec};
         lat = Sexagesimal{kDefaultLatDeg, kDefaultLatMin, kDefaultLatSec};
     }
-    sunset_long = sexagesimalToDecimal(lon.deg, lon.min, lon.sec);
-    sunset_lat = sexagesimalToDecimal(lat.deg, lat.min, lat.sec);
-    sunset_place_entered = true;
+    session.place.sunset_long = sexagesimalToDecimal(lon.deg, lon.min, lon.sec);
+    session.place.sunset_lat = sexagesimalToDecimal(lat.deg, lat.min, lat.sec);
+    session.place.sunset_place_entered = true;
 
-    conPrintf("\n\n         Long: %+2.8f  Lat: %+2.8f (in decimal format)\n\n", sunset_long,
-              sunset_lat);
-    conPrintf("\n         Longitude/15 = %2.1f Time Zone: %2.0f", sunset_long / 15.0, time_zone);
+    conPrintf("\n\n         Long: %+2.8f  Lat: %+2.8f (in decimal format)\n\n", session.place.sunset_long,
+              session.place.sunset_lat);
+    conPrintf("\n         Longitude/15 = %2.1f Time Zone: %2.0f", session.place.sunset_long / 15.0, session.place.time_zone);
     conPuts("\n         Your longitude/15 and time zone should agree ");
     putGlyph(kGlyphPlusMinus);
     conPuts(" 0.5 hrs");

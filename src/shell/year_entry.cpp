@@ -6,11 +6,11 @@
 #include "history/places.h"
 #include "chart/month_page.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "history/events.h"
 #include "shell/legend.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ void printYearPrompt() {
 }
 
 // Shows the event list until a number is typed; returns the entry to use.
-int16_t chooseListEntry() {
+int16_t chooseListEntry(Session& session) {
     int16_t choice = 0;
     do {
         readLegendSection('0', '9');
     } while (!readInt16(&choice));
     if (choice < 1 || choice > kPresetCount) return 1;
-    shavuot_counting = 0;
+    session.shavuot_counting = 0;
     return choice;
 }
 
@@ -50,32 +50,32 @@ void applyRangeRule(int32_t& cur_year) {
 }  // namespace
 
 
-void applyPresetEntry(int16_t n, int32_t& cur_year) {
+void applyPresetEntry(Program& p, int16_t n, int32_t& cur_year) {
     const EventSettings e = eventSettings(n);
-    event_list_state = e.event_list_state;
+    p.session.event_list_state = e.event_list_state;
     if (!e.keeps_year) {
         cur_year = e.year;
-        event_month = e.event_month;
+        p.session.event_month = e.event_month;
     }
-    if (e.shavuot_on) shavuot_counting = 1;
+    if (e.shavuot_on) p.session.shavuot_counting = 1;
     if (e.clear_screen) cls();
-    if (e.location_index != 0) calculation_location_index = e.location_index;
-    if (e.sets_first_month_adjust) reckoned.first_month_adjust = e.first_month_adjust;
+    if (e.location_index != 0) p.session.calculation_location_index = e.location_index;
+    if (e.sets_first_month_adjust) p.year.first_month_adjust = e.first_month_adjust;
     if (e.plain_babylonian_chart) {
-        babylonian_names = 0;
-        plain_chart = 1;
+        p.session.chart.babylonian_names = 0;
+        p.session.chart.plain_chart = 1;
     }
 }
 
-int32_t enterYear(int16_t date_source) {
-    int32_t cur_year = sky.cur_year;
+int32_t enterYear(Program& p, int16_t date_source) {
+    int32_t cur_year = p.sky.cur_year;
     for (;;) {
-        if (event_list_state != kListShowRequest) {
+        if (p.session.event_list_state != kListShowRequest) {
             printYearPrompt();
             if (date_source == -1) {
                 cur_year = kDefaultYear;
                 date_source = 0;
-                calculation_location_index = 1;
+                p.session.calculation_location_index = 1;
             } else {
                 // A non-number asks again, as at the menu (its line is
                 // discarded; the end of input ends the program).
@@ -86,8 +86,8 @@ int32_t enterYear(int16_t date_source) {
             }
             cls();
         } else {
-            cur_year = sky.time2[0].year;
-            applyPresetEntry(chooseListEntry(), cur_year);
+            cur_year = p.sky.time2[0].year;
+            applyPresetEntry(p, chooseListEntry(p.session), cur_year);
         }
         applyRangeRule(cur_year);
         if (cur_year != 0) break;

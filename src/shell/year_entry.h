@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "history/events.h"
+#include "shell/program.h"
 
 constexpr int32_t kFirstYear = -2489;
 constexpr int32_t kLastYear = 53994;
@@ -13,8 +14,8 @@ constexpr int32_t kLastYear = 53994;
 // A.D. 34 after the prompt, else the year typed at the prompt (the year of
 // the last computation when nothing is converted) or the year of an entry
 // of the list when the list was asked for.
-int32_t enterYear(int16_t date_source);
+int32_t enterYear(Program& p, int16_t date_source);
 
 // Applies list entry n (1..55) with its further settings to year and the
 // switches of the year state.
-void applyPresetEntry(int16_t n, int32_t& year);
+void applyPresetEntry(Program& p, int16_t n, int32_t& year);

@@ -1,3 +1,0 @@
-#include "sky/process_sky.h"
-
-Sky sky;
