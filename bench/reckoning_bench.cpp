@@ -9,6 +9,7 @@
 #include "reckoning/state.h"
 #include "shell/reset_state.h"
 #include "shell/year_loop.h"
+#include "sky/process_sky.h"
 
 namespace {
 
