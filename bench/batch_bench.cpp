@@ -8,7 +8,6 @@
 
 #include "platform/console.h"
 #include "shell/batch.h"
-#include "shell/reset_state.h"
 
 namespace {
 

@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <libnova/lunar.h>
 
+#include "history/places.h"
 #include "ephemeris/lunar/lunar_theory.h"
 #include "ephemeris/solar/precession.h"
-#include "shell/reset_state.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -17,36 +16,40 @@ constexpr double kStep = 1.0137;
 constexpr int kSpan = 3650;
 
 void BM_LunarPosition(benchmark::State& state) {
-    resetState();
+    SolarState solar;
+    MoonTheory moon;
+    const Trace quiet;
     int k = 0;
     for (auto _ : state) {
         const double t = kStart + kStep * (k++ % kSpan);
-        sky.jd_tdt = t;
-        obliquity(t);
-        lunarPosition(t, moon_vec);
-        benchmark::DoNotOptimize(moon_ra);
+        obliquity(solar.obliquity, t);
+        lunarPosition(t, moon.vec, moon, solar, t, quiet);
+        benchmark::DoNotOptimize(moon.ra);
     }
 }
 BENCHMARK(BM_LunarPosition);
 
 // The series alone at one instant: obliquity and nutation stay cached.
 void BM_LunarPositionSameDate(benchmark::State& state) {
-    resetState();
-    sky.jd_tdt = kStart + 1234.5;
-    obliquity(sky.jd_tdt);
+    SolarState solar;
+    MoonTheory moon;
+    const Trace quiet;
+    const double jd_tdt = kStart + 1234.5;
+    obliquity(solar.obliquity, jd_tdt);
     for (auto _ : state) {
-        lunarPosition(sky.jd_tdt, moon_vec);
-        benchmark::DoNotOptimize(moon_ra);
+        lunarPosition(jd_tdt, moon.vec, moon, solar, jd_tdt, quiet);
+        benchmark::DoNotOptimize(moon.ra);
     }
 }
 BENCHMARK(BM_LunarPositionSameDate);
 
 void BM_ComputeForSlotMoon(benchmark::State& state) {
-    resetState();
+    Sky sky;
+    const Observer jerusalem = jerusalemObserver();
     int k = 0;
     for (auto _ : state) {
         storeSlotDate(sky, kStart + kStep * (k++ % kSpan), 1);
-        computeForSlot(kBodyMoon, 1, 1);
+        computeForSlot(sky, jerusalem, kBodyMoon, 1, kDateFromSlot);
         benchmark::DoNotOptimize(sky.time2[1].mset_s);
     }
 }

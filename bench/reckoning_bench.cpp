@@ -7,7 +7,6 @@
 #include "platform/console.h"
 #include "reckoning/slot_compute.h"
 #include "reckoning/state.h"
-#include "shell/reset_state.h"
 #include "shell/year_loop.h"
 
 namespace {

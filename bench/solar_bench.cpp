@@ -6,21 +6,19 @@
 #include <libnova/solar.h>
 
 #include "history/places.h"
-#include "shell/reset_state.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
 void BM_SolarComputeForSlotSun(benchmark::State& state) {
-    resetState();
-    setCalculationLocation(1);
+    Sky sky;
+    const Observer jerusalem = jerusalemObserver();
     storeSlotDate(sky, 2450163.25, 0);  // 1996 March 20, 18:00 UT
     long i = 0;
     for (auto _ : state) {
         // A new instant every time, so no cached date is reused.
         sky.time2[0].ut_s = static_cast<double>(i++ % 3000) * 0.02;
-        computeForSlot(kBodySun, 0, 1);
+        computeForSlot(sky, jerusalem, kBodySun, 0, kDateFromSlot);
         benchmark::DoNotOptimize(sky.time2[0].sset_s);
     }
 }

@@ -1,5 +1,5 @@
 // Civil dates and Julian dates: the reform, B.C. years, day 0, weekdays and
-// the diagnostic lines; a sweep against libnova as an independent oracle.
+// the time of day; a sweep against libnova as an independent oracle.
 #include <gtest/gtest.h>
 
 #include <libnova/julian_day.h>
@@ -7,11 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/reset_state.h"
-#include "support/harness.h"
 #include "time/calendar.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -44,20 +40,17 @@ const DateCase kDates[] = {
 };
 
 TEST(FoundCalendar, DatesToJulianAndBack) {
-    resetState();
     for (const DateCase& c : kDates) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                      std::to_string(c.day));
         EXPECT_EQ(calendarToJulian(c.year, c.month, c.day), c.jd);
         EXPECT_EQ(weekdayOfJulian(c.jd), c.weekday);
-        store_code = 4;
-        sky.tn = 5;
-        julianToCalendar(c.jd);
-        EXPECT_EQ(sky.time2[5].year, c.back_year);
-        EXPECT_EQ(sky.time2[5].month, c.back_month);
-        EXPECT_EQ(sky.time2[5].day, c.back_day);
-        EXPECT_EQ(sky.time2[5].weekday, c.weekday);
-        EXPECT_EQ(store_code, 0);
+        const CalendarInstant back = julianToCalendar(c.jd);
+        EXPECT_EQ(back.year, c.back_year);
+        EXPECT_EQ(back.month, c.back_month);
+        EXPECT_EQ(back.day, c.back_day);
+        EXPECT_EQ(back.weekday, c.weekday);
+        EXPECT_EQ(back.day_fraction, 0.0);
     }
 }
 
@@ -68,29 +61,26 @@ TEST(FoundCalendar, NamesByIndex) {
     EXPECT_STREQ(civil_month_abbrev[12], "DEC");
 }
 
-TEST(FoundCalendar, ClockTimeAlwaysDateOnlyWithCodeFour) {
-    resetState();
-    sky.tn = 2;
-    sky.time2[2].year = 77;
-    sky.time2[2].month = 7;
-    sky.time2[2].day = 7;
-    sky.time2[2].weekday = 3;
-    store_code = 0;
-    julianToCalendar(2451545.0 + 0.25 + 90.0 / 86400);  // 18:01:30
-    EXPECT_EQ(sky.time2[2].year, 77);
-    EXPECT_EQ(sky.time2[2].month, 7);
-    EXPECT_EQ(sky.time2[2].day, 7.0);
-    EXPECT_EQ(sky.time2[2].weekday, 3);
-    EXPECT_EQ(sky.time2[2].ut_h, 18);
-    EXPECT_EQ(sky.time2[2].ut_m, 1);
-    EXPECT_NEAR(sky.time2[2].ut_s, 30.0, 1e-4);
-    EXPECT_EQ(store_code, 0);
-    store_code = 4;
-    julianToCalendar(2451544.5);
-    EXPECT_EQ(sky.time2[2].year, 2000);
-    EXPECT_EQ(sky.time2[2].ut_h, 0);
-    EXPECT_EQ(sky.time2[2].ut_m, 0);
-    EXPECT_EQ(sky.time2[2].ut_s, 0.0);
+TEST(FoundCalendar, TimeOfDayFromMidnight) {
+    struct Case {
+        double jd;
+        double seconds;  // of the day from 0h
+    };
+    const Case cases[] = {
+        {2451545.0 + 0.25 + 90.0 / 86400, 18 * 3600.0 + 90.0},  // 18:01:30
+        {2451544.5, 0.0},
+        {2451545.0, 12 * 3600.0},
+        {1721057.5 + 0.999, 0.999 * 86400.0},  // 1 B.C., just before midnight
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jd);
+        const CalendarInstant t = julianToCalendar(c.jd);
+        EXPECT_GE(t.day_fraction, 0.0);
+        EXPECT_LT(t.day_fraction, 1.0);
+        EXPECT_NEAR(t.day_fraction * 86400.0, c.seconds, 1e-4);
+        // The date is that of the preceding midnight.
+        EXPECT_EQ(calendarToJulian(t.year, t.month, t.day), std::floor(c.jd - 0.5) + 0.5);
+    }
 }
 
 TEST(FoundCalendar, WeekdaysStayInRangeForEarlyDates) {
@@ -104,41 +94,15 @@ TEST(FoundCalendar, WeekdaysStayInRangeForEarlyDates) {
     EXPECT_EQ(weekdayOfJulian(-3.5), weekdayOfJulian(3.5));
 }
 
-TEST(FoundCalendar, DiagnosticLines) {
-    resetState();
-    std::string out;
-    printing = 1;
-    runCaptured("", [] { calendarToJulian(1000, 1, 1); }, &out);
-    EXPECT_EQ(out, " Julian Calendar assumed.\n");
-    runCaptured("", [] { calendarToJulian(1990, 1, 1); }, &out);
-    EXPECT_EQ(out, "");
-
-    sky.jd_ut = 2451545.0;
-    sky.jd_tdt = 2451545.0 + 64.0 / 86400;
-    runCaptured("", [] { julianToCalendar(2451545.0); }, &out);
-    EXPECT_EQ(out, "2000 JAN 1 SAT 12h 00m 00.000s  UT\n");
-    runCaptured("", [] { julianToCalendar(sky.jd_tdt); }, &out);
-    EXPECT_EQ(out, "2000 JAN 1 SAT 12h 01m 04.000s  TDT\n");
-    runCaptured("", [] { julianToCalendar(1721057.5); }, &out);
-    EXPECT_EQ(out, "1 B.C. JAN 1 THR  0h 00m 00.000s  \n");
-    printing = 0;
-    runCaptured("", [] { julianToCalendar(1721057.5); }, &out);
-    EXPECT_EQ(out, "");
-}
-
 // libnova switches calendars at the same reform and numbers years
 // astronomically; every date of the program's range must agree with it.
 TEST(FoundCalendar, AgreesWithLibnovaOverTheRange) {
-    resetState();
-    sky.tn = 6;
     int mismatches = 0;
     for (double jd = 812000.5; jd < 2817000.0; jd += 37.0) {
         ln_date ref{};
         ln_get_date(jd, &ref);
         int32_t hist = ref.years <= 0 ? ref.years - 1 : ref.years;
-        store_code = 4;
-        julianToCalendar(jd);
-        const Time2& s = sky.time2[6];
+        const CalendarInstant s = julianToCalendar(jd);
         bool same = s.year == hist && s.month == ref.months && s.day == ref.days &&
                     s.weekday == static_cast<int32_t>(ln_get_day_of_week(&ref)) &&
                     calendarToJulian(s.year, s.month, s.day) == jd;

@@ -1,6 +1,6 @@
 // Delta T: the era chain with its sigma and formula texts, the yearly
-// table's interpolation and tidal term, the polynomial set, the warning
-// before 2489 B.C., and the conversion to Terrestrial Time.
+// table's interpolation and tidal term, the polynomial set, and the years
+// before the model.
 #include "time/delta_t.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "shell/reset_state.h"
-#include "support/harness.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -25,7 +21,7 @@ struct EraCase {
     double dt_tol;
     double sigma;   // seconds
     double sigma_tol;
-    const char* text;  // printed with delta_t_print_formula set
+    const char* text;  // the formula text given with the value ("" none)
 };
 
 const char kPresentText[] =
@@ -72,23 +68,13 @@ const EraCase kEraCases[] = {
 TEST(SolarDeltaT, ErasSigmaAndTexts) {
     for (const EraCase& c : kEraCases) {
         SCOPED_TRACE(c.name);
-        resetState();
-        delta_t_use_polynomials = c.polynomials ? 1 : 0;
-        double dt = 0.0;
-        std::string out;
-        runCaptured("", [&] { dt = deltaT(c.Y); }, &out);
-        EXPECT_EQ(out, "") << "nothing is printed without the formula flag";
-        EXPECT_NEAR(dt, c.dt, c.dt_tol);
-        EXPECT_NEAR(delta_t_sigma, c.sigma, c.sigma_tol);
-        EXPECT_DOUBLE_EQ(delta_t_hours, dt / 3600.0);
-
-        // The same call with the formula text printed, exactly and alone.
-        delta_t_use_polynomials = c.polynomials ? 1 : 0;
-        delta_t_print_formula = 1;
-        double dt2 = 0.0;
-        runCaptured("", [&] { dt2 = deltaT(c.Y); }, &out);
-        EXPECT_EQ(out, c.text);
-        EXPECT_EQ(dt2, dt);
+        const DeltaTValue v = deltaT(c.Y, c.polynomials);
+        EXPECT_NEAR(v.seconds, c.dt, c.dt_tol);
+        EXPECT_NEAR(v.sigma, c.sigma, c.sigma_tol);
+        EXPECT_FALSE(v.before_model);
+        EXPECT_EQ(std::string(v.formula != nullptr ? v.formula : ""), c.text);
+        // The same call gives the same value.
+        EXPECT_EQ(deltaT(c.Y, c.polynomials).seconds, v.seconds);
     }
 }
 
@@ -106,29 +92,24 @@ TEST(SolarDeltaT, TableInterpolationMatchesReferenceFixture) {
         std::istringstream fields(line);
         double Y = 0.0, expected = 0.0;
         ASSERT_TRUE(fields >> Y >> expected) << line;
-        resetState();
-        EXPECT_NEAR(deltaT(Y), expected, 1e-9) << "Y = " << Y;
+        EXPECT_NEAR(deltaT(Y).seconds, expected, 1e-9) << "Y = " << Y;
         ++rows;
     }
     EXPECT_GT(rows, 0);
 }
 
-TEST(SolarDeltaT, PolynomialFlagIsOneShotInTheTableEra) {
-    resetState();
-    delta_t_use_polynomials = 1;
-    double poly = deltaT(1700.0);
-    EXPECT_EQ(delta_t_use_polynomials, 0);
-    double table = deltaT(1700.0);
+TEST(SolarDeltaT, PolynomialsOnlyInTheTableEra) {
+    const double poly = deltaT(1700.0, true).seconds;
+    const double table = deltaT(1700.0).seconds;
     EXPECT_NEAR(poly - table, 8.98 + 3.36, 0.01);
 
-    // Outside the table era the flag is left for the caller to clear.
-    delta_t_use_polynomials = 1;
-    deltaT(2010.0);
-    EXPECT_EQ(delta_t_use_polynomials, 1);
+    // Outside the table era the choice changes nothing.
+    for (double Y : {2010.0, 1599.0, -500.0}) {
+        EXPECT_EQ(deltaT(Y, true).seconds, deltaT(Y).seconds) << Y;
+    }
 }
 
 TEST(SolarDeltaT, TableReproducesYearlyValuesLessTheTidalTerm) {
-    resetState();
     // At the start of a calendar year (p = 0) every difference term vanishes.
     struct Row {
         int year;
@@ -144,67 +125,32 @@ TEST(SolarDeltaT, TableReproducesYearlyValuesLessTheTidalTerm) {
         EXPECT_EQ(delta_t_table[r.year - 1620], r.hundredths);
         double Y = r.year - 1.0;
         double tide = Y < 1954.0 ? -1.915914 * std::pow(0.01 * (1954.0 - Y), 2) : 0.0;
-        EXPECT_NEAR(deltaT(Y), 0.01 * r.hundredths + tide, 1e-9);
+        EXPECT_NEAR(deltaT(Y).seconds, 0.01 * r.hundredths + tide, 1e-9);
     }
 }
 
 TEST(SolarDeltaT, TableIsContinuousAcrossYearBoundaries) {
     // The interpolation must join each year to the next: a fault in a
     // difference term shows up as a jump at the integer calendar years.
-    resetState();
     double worst = 0.0;
     for (int year = 1622; year <= 1990; ++year) {
         double Y = year - 1.0;
-        double jump = std::fabs(deltaT(Y) - deltaT(Y - 1e-9));
+        double jump = std::fabs(deltaT(Y).seconds - deltaT(Y - 1e-9).seconds);
         worst = std::max(worst, jump);
     }
     EXPECT_LT(worst, 1e-6);
 }
 
-TEST(SolarDeltaT, WarningBefore2489BCOncePerYearReckoned) {
-    resetState();
-    const std::string warning =
-        "\nDid you enter a date before 2489 BC?\n Delta T will not be calculated, DT = 0";
-    std::string out;
-    double dt = 1.0;
-    runCaptured("", [&] { dt = deltaT(-2489.01); }, &out);
-    EXPECT_EQ(dt, 0.0);
-    EXPECT_EQ(delta_t_sigma, -999.0);
-    EXPECT_EQ(delta_t_hours, 0.0);
-    EXPECT_EQ(out.rfind(warning, 0), 0u) << out;
-    EXPECT_NE(out.find("Press any key", warning.size()), std::string::npos) << out;
-    EXPECT_TRUE(sky.delta_t_warning_given);
-
-    // A second computation in the same year is silent.
-    runCaptured("", [&] { dt = deltaT(-5000.0); }, &out);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(dt, 0.0);
-
-    // The next year reckoned warns again.
-    sky.delta_t_warning_given = false;
-    runCaptured("", [&] { deltaT(-3000.0); }, &out);
-    EXPECT_EQ(out.rfind(warning, 0), 0u);
-
-    // A year argument that is no number at all is handled like a remote one.
-    runCaptured("", [&] { dt = deltaT(std::nan("")); }, &out);
-    EXPECT_EQ(dt, 0.0);
-    EXPECT_EQ(delta_t_sigma, -999.0);
-}
-
-TEST(SolarDeltaT, ConvertTimeScalesAddsDeltaTAndKeepsTheSlotClock) {
-    resetState();
-    storeSlotDate(sky, 2451545.25, 4);  // 2000 Jan 1, 18:00
-    sky.time2[4].ut_h = 99;            // must be rewritten
-    sky.jd_entry = 2451545.25;
-    store_code = 0;
-    EXPECT_EQ(convertTimeScales(), 0);
-    double Y = (2451545.25 - 2451545.0) / 365.25 + 1999.0;
-    EXPECT_EQ(sky.jd_ut, 2451545.25);
-    EXPECT_DOUBLE_EQ(sky.jd_tdt, 2451545.25 + deltaT(Y) / 86400.0);
-    EXPECT_NEAR((sky.jd_tdt - sky.jd_ut) * 86400.0, 63.86, 0.01);
-    EXPECT_EQ(sky.time2[4].ut_h, 18);
-    EXPECT_EQ(sky.time2[4].ut_m, 0);
-    EXPECT_NEAR(sky.time2[4].ut_s, 0.0, 1e-4);
-    EXPECT_EQ(sky.time2[4].year, 2000);
-    EXPECT_EQ(store_code, 0);
+TEST(SolarDeltaT, NoValueBefore2489BC) {
+    // Before the model, and for a year argument that is no number at all,
+    // Delta T is taken as 0 with the unknown sigma; the caller gives the
+    // notice.
+    for (double Y : {-2489.01, -5000.0, std::nan("")}) {
+        SCOPED_TRACE(Y);
+        const DeltaTValue v = deltaT(Y);
+        EXPECT_EQ(v.seconds, 0.0);
+        EXPECT_EQ(v.sigma, -999.0);
+        EXPECT_TRUE(v.before_model);
+    }
+    EXPECT_FALSE(deltaT(-2489.0).before_model);
 }

@@ -50,7 +50,7 @@ int riseTransitSet(double J, double H, double dec, const BodyMotion& motion, con
     double transit = x - Hy / k;
     trace.puts("approx local meridian transit");
     out.transit = formatHours(transit);
-    trace.puts(hoursText(out.transit));
+    if (trace.on) trace.puts(hoursText(out.transit));
     trace.printf("UT  (date + %.5lf)\n", transit / kTwoPi);
 
     if (cphi == 0.0 || cd == 0.0) return 0;
@@ -72,7 +72,7 @@ int riseTransitSet(double J, double H, double dec, const BodyMotion& motion, con
     double set = x - (Hy - y) * (1.0 - z) / k;
     if (motion.body == kSun || motion.body == kMoon) {
         out.set = formatHours(set);
-        trace.puts(hoursText(out.set));
+        if (trace.on) trace.puts(hoursText(out.set));
     }
     trace.puts("UT\n");
     return 0;

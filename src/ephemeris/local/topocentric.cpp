@@ -158,12 +158,14 @@ int topocentricPlace(const GeocentricPlace& g, double J, double jd_tdt, const Bo
     out.azm = azimuth;
     out.refraction = refr;
 
-    trace.puts("Topocentric: R.A.");
     out.tcra = formatHours(ra2);
-    trace.puts(hoursText(out.tcra));
-    trace.puts(" Dec.");
     out.tcdec = formatDegrees(dec2);
-    trace.puts(degreesText(out.tcdec));
-    trace.puts("\n");
+    if (trace.on) {
+        trace.puts("Topocentric: R.A.");
+        trace.puts(hoursText(out.tcra));
+        trace.puts(" Dec.");
+        trace.puts(degreesText(out.tcdec));
+        trace.puts("\n");
+    }
     return 0;
 }

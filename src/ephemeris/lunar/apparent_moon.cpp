@@ -112,9 +112,11 @@ GeocentricPlace apparentMoon(SolarState& s, LunarState& l, double jd_tdt, BodyPl
     }
     const double sd = kMoonEarthRadiusRatio * moon.hp + kSemidiameterAddendArcsec / kArcsecPerRad;
     out.sd = formatDegrees(sd);
-    trace.puts(degreesText(out.sd));
     out.hp = formatDegrees(moon.hp);
-    trace.puts(degreesText(out.hp));
+    if (trace.on) {
+        trace.puts(degreesText(out.sd));
+        trace.puts(degreesText(out.hp));
+    }
     out.hp_deg = out.hp.d + out.hp.m / 60.0 + out.hp.s / 3600.0;
 
     const double elongation = std::acos(clampUnit(-angles.cos_ep)) * kDegPerRad;
@@ -124,13 +126,15 @@ GeocentricPlace apparentMoon(SolarState& s, LunarState& l, double jd_tdt, BodyPl
 
     if (trace.on) printPhase(s, l, lon_rate, trace);
 
-    trace.puts("    Apparent:  R.A.");
     out.gcra = formatHours(moon.ra);
-    trace.puts(hoursText(out.gcra));
-    trace.puts("Declination");
     out.gcdec = formatDegrees(moon.dec);
-    trace.puts(degreesText(out.gcdec));
-    trace.puts("\n");
+    if (trace.on) {
+        trace.puts("    Apparent:  R.A.");
+        trace.puts(hoursText(out.gcra));
+        trace.puts("Declination");
+        trace.puts(degreesText(out.gcdec));
+        trace.puts("\n");
+    }
 
     place.ra = moon.ra;
     place.dec = moon.dec;

@@ -85,11 +85,13 @@ int showPosition(const char* label, const double p[3], double pol[3], Hms* ra_ou
     pol[2] = r;
     trace.printf("%s  R.A. ", label);
     *ra_out = formatHours(ra);
-    trace.puts(hoursText(*ra_out));
-    trace.puts("Dec. ");
     *dec_out = formatDegrees(dec);
-    trace.puts(degreesText(*dec_out));
-    trace.puts("\n");
+    if (trace.on) {
+        trace.puts(hoursText(*ra_out));
+        trace.puts("Dec. ");
+        trace.puts(degreesText(*dec_out));
+        trace.puts("\n");
+    }
     return 0;
 }
 

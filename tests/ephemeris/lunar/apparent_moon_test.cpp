@@ -14,16 +14,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "history/places.h"
-#include "ephemeris/lunar/lunar_theory.h"
 #include "ephemeris/base/angles.h"
+#include "ephemeris/local/topocentric.h"
+#include "ephemeris/lunar/lunar_theory.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "ephemeris/solar/earth_orbit.h"
 #include "ephemeris/solar/precession.h"
-#include "shell/reset_state.h"
-#include "support/harness.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "support/harness.h"
+#include "ephemeris/support/observers.h"
+#include "ephemeris/support/trace_capture.h"
 
 namespace {
 
@@ -32,10 +32,11 @@ constexpr double kLightKmPerDay = 299792.458 * 86400.0;
 
 double hoursOf(int16_t h, int16_t m, double s) { return h + m / 60.0 + s / 3600.0; }
 
-// The Moon for a UT instant through the computation entry, slot 1.
-void moonAt(double jd_ut_instant) {
+// The Moon for a UT instant through the computation entry, slot 1, at
+// Jerusalem.
+void moonAt(Sky& sky, double jd_ut_instant) {
     storeSlotDate(sky, jd_ut_instant, 1);
-    computeForSlot(kBodyMoon, 1, 1);
+    computeForSlot(sky, jerusalemObserver(), kBodyMoon, 1, kDateFromSlot);
 }
 
 // libnova's geometric ELP 2000-82B Moon (mean ecliptic and equinox of
@@ -67,17 +68,17 @@ void libnovaApparent(double jd_tt, double* ra, double* dec) {
 }
 
 TEST(ApparentMoon, PlaceAgainstLibnovaPrecessedAndNutated) {
-    resetState();
+    Sky sky;
     double worst_ra = 0.0, worst_dec = 0.0, sum2 = 0.0;
     int n = 0;
     // 301 instants from 1800 to 2100, odd fractions of the day.
     for (double jd = 2378496.5 + 0.137; jd < 2488069.5; jd += 364.03) {
-        moonAt(jd);
+        moonAt(sky, jd);
         const Time2& s = sky.time2[1];
         const double ra = hoursOf(s.gcra_h, s.gcra_m, s.gcra_s) * 15.0 * kRadPerDeg;
         const double dec = s.gcdec_sign * hoursOf(s.gcdec_d, s.gcdec_m, s.gcdec_s) * kRadPerDeg;
-        EXPECT_NEAR(ra, moon_ra, 1e-12);
-        EXPECT_NEAR(dec, moon_dec, 1e-12);
+        EXPECT_NEAR(ra, sky.lunar.theory.ra, 1e-12);
+        EXPECT_NEAR(dec, sky.lunar.theory.dec, 1e-12);
         double ref_ra, ref_dec;
         libnovaApparent(sky.jd_tdt, &ref_ra, &ref_dec);
         const double dra = std::remainder(ra - ref_ra, kTwoPi) * std::cos(dec) * kArcsecPerRad;
@@ -111,8 +112,8 @@ double oracleSetFunction(double ut, double delta_t_days, double lon, double lat)
 }
 
 TEST(ApparentMoon, MoonsetAtJerusalemAgainstLibnova) {
-    resetState();
-    setCalculationLocation(1);
+    Sky sky;
+    const Observer observer = jerusalemObserver();
     ln_lnlat_posn site;
     site.lng = observer.longitude;
     site.lat = observer.latitude;
@@ -125,7 +126,7 @@ TEST(ApparentMoon, MoonsetAtJerusalemAgainstLibnova) {
         ln_rst_time rst;
         if (ln_get_lunar_rst(jd0, &site, &rst) != 0) continue;
         // The Moon an hour before it sets, as the evening reckoning sees it.
-        moonAt(rst.set - 1.0 / 24.0);
+        moonAt(sky, rst.set - 1.0 / 24.0);
         const Time2& s = sky.time2[1];
         const double day_start = std::floor(sky.jd_ut - 0.5) + 0.5;
         const double mine = day_start + hoursOf(s.mset_h, s.mset_m, s.mset_s) / 24.0;
@@ -164,31 +165,41 @@ TEST(ApparentMoon, MoonsetAtJerusalemAgainstLibnova) {
 // Finds a TT instant within the 0.001-day window in which the lunar
 // theory's right ascension (or longitude) passes through 0.
 double instantOfZeroPassage(bool longitude) {
+    SolarState solar;
+    MoonTheory moon;
     double t = 2451545.0;
-    obliquity(t);
-    sky.jd_tdt = t;
     double prev = 0.0;
     for (int k = 0; k < 40000; ++k, t += 0.001) {
-        sky.jd_tdt = t;
-        obliquity(t);
-        lunarPosition(t, moon_vec);
-        double v = longitude ? moon_lon : moon_ra;
+        obliquity(solar.obliquity, t);
+        lunarPosition(t, moon.vec, moon, solar, t, Trace{});
+        double v = longitude ? moon.lon : moon.ra;
         if (k > 0 && prev > 6.0 && v < 0.3) return t - 0.0004;
         prev = v;
     }
     return 0.0;
 }
 
-// apparentMoon for a TT instant, the time scales and the Earth set as the
-// computation entry sets them.
-void apparentMoonAtTt(double tt) {
-    sky.tn = 1;
-    body = kBodyMoon;
-    sky.jd_tdt = tt;
-    sky.jd_ut = tt - 64.0 / 86400.0;
-    keplerPosition(sky.jd_tdt, &earth_orbit, earth_helio, earth_polar);
-    apparentMoon();
-}
+// The Moon's chain for a TT instant, the time scales and the Earth set as
+// the computation entry sets them, on the working state the test keeps:
+// the apparent place, then the topocentric place at Jerusalem.
+struct MoonChain {
+    SolarState solar;
+    LunarState lunar;
+    GeocentricPlace g{};
+    BodyPlace place{};
+    void at(double tt, const Trace& trace) {
+        const double jd_ut = tt - 64.0 / 86400.0;
+        keplerPosition(tt, &solar.earth_orbit, solar.earth_helio, solar.earth_polar, solar.obliquity);
+        g = apparentMoon(solar, lunar, tt, place, trace);
+        const BodyMotion motion = {kBodyMoon, g.ra_rate, g.dec_rate, lunar.polar[2]};
+        topocentricPlace(g, jd_ut, tt, motion, jerusalemObserver(), solar, place, trace);
+    }
+    // The same with the trace on; returns it.
+    std::string traced(double tt) {
+        at(tt, capturingTrace(true));
+        return takeCapturedTrace();
+    }
+};
 
 double phaseDays(const std::string& out) {
     size_t p = out.find("Phase ");
@@ -197,26 +208,25 @@ double phaseDays(const std::string& out) {
 }
 
 TEST(ApparentMoon, RatesStayTrueWhenTheMoonPassesZero) {
-    resetState();
+    MoonChain chain;
     const double t_ra = instantOfZeroPassage(false);
     ASSERT_NE(t_ra, 0.0);
-    apparentMoonAtTt(t_ra);
+    chain.at(t_ra, Trace{});
     // The Moon's RA advances 0.15 to 0.35 radian a day; a full turn in the
     // difference would make it about -6283.
-    EXPECT_GT(ra_rate, 0.15);
-    EXPECT_LT(ra_rate, 0.35);
-    const double transit = hoursOf(sky.time2[1].transit_h, sky.time2[1].transit_m, sky.time2[1].transit_s);
-    apparentMoonAtTt(t_ra + 0.002);
-    const double transit_later = hoursOf(sky.time2[1].transit_h, sky.time2[1].transit_m, sky.time2[1].transit_s);
+    EXPECT_GT(chain.g.ra_rate, 0.15);
+    EXPECT_LT(chain.g.ra_rate, 0.35);
+    const double transit = hoursOf(chain.place.transit.h, chain.place.transit.m, chain.place.transit.s);
+    chain.at(t_ra + 0.002, Trace{});
+    const double transit_later = hoursOf(chain.place.transit.h, chain.place.transit.m, chain.place.transit.s);
     EXPECT_NEAR(transit, transit_later, 0.01);
 
     // The longitude rate feeds the phase line: it must be continuous
     // across the passage of the longitude through 0.
     const double t_lon = instantOfZeroPassage(true);
     ASSERT_NE(t_lon, 0.0);
-    std::string at, later;
-    runCaptured("", [&] { printing = 1; apparentMoonAtTt(t_lon); printing = 0; }, &at);
-    runCaptured("", [&] { printing = 1; apparentMoonAtTt(t_lon + 0.01); printing = 0; }, &later);
+    const std::string at = chain.traced(t_lon);
+    const std::string later = chain.traced(t_lon + 0.01);
     const double a = phaseDays(at), b = phaseDays(later);
     ASSERT_FALSE(std::isnan(a));
     ASSERT_FALSE(std::isnan(b));
@@ -224,15 +234,16 @@ TEST(ApparentMoon, RatesStayTrueWhenTheMoonPassesZero) {
 }
 
 TEST(ApparentMoon, PhaseAtThePrincipalPhasesOfJanuary2000) {
-    struct Case { double sky.jd_ut; const char* name; double fraction; };
+    struct Case { double jd_ut; const char* name; double fraction; };
     // New moon 6 Jan 18:14, first quarter 14 Jan 13:34, full moon 21 Jan
     // 04:40, last quarter 28 Jan 07:57 (UT).
     const Case cases[] = {{2451550.2597, "New Moon\n", 0.0}, {2451558.0653, "First Quarter\n", 0.5},
                           {2451564.6944, "Full Moon\n", 1.0}, {2451571.8313, "Third Quarter\n", 0.5}};
     for (const Case& c : cases) {
-        resetState();
+        Sky sky;
+        sky.trace.on = true;
         std::string out;
-        runCaptured("", [&] { printing = 1; moonAt(c.jd_ut); printing = 0; }, &out);
+        runCaptured("", [&] { moonAt(sky, c.jd_ut); }, &out);
         size_t p = out.find("Phase ");
         ASSERT_NE(p, std::string::npos) << out;
         EXPECT_NE(out.find(c.name, p), std::string::npos) << out;
@@ -244,24 +255,27 @@ TEST(ApparentMoon, PhaseAtThePrincipalPhasesOfJanuary2000) {
 }
 
 TEST(ApparentMoon, TraceLinesAndSlotFields) {
-    resetState();
+    Sky sky;
     std::string quiet;
-    runCaptured("", [] { moonAt(2451545.0); }, &quiet);
+    runCaptured("", [&] { moonAt(sky, 2451545.0); }, &quiet);
     EXPECT_EQ(quiet, "");
     const Time2 s = sky.time2[1];
-    // Semidiameter and parallax through the store codes 7 and 8.
-    const double hp = moon_hp * kDegPerRad;
+    const MoonTheory& moon = sky.lunar.theory;
+    const double* moon_polar = sky.lunar.polar;
+    // Semidiameter and parallax as the computation stores them.
+    const double hp = moon.hp * kDegPerRad;
     EXPECT_NEAR(s.hp_deg, hp, 1e-9);
     EXPECT_NEAR(hoursOf(s.hp_d, s.hp_m, s.hp_s), hp, 1e-9);
     EXPECT_NEAR(hoursOf(s.sd_d, s.sd_m, s.sd_s), 0.272453 * hp + 0.0799 / 3600.0, 1e-9);
-    EXPECT_NEAR(moon_polar[2] * 149597870.66, moon_dist_au * 149597870.66, 0.01);
-    EXPECT_EQ(moon_polar[0], moon_lon);
-    EXPECT_EQ(moon_polar[1], moon_lat);
-    EXPECT_EQ(store_code, 0);
+    EXPECT_NEAR(moon_polar[2] * 149597870.66, moon.dist_au * 149597870.66, 0.01);
+    EXPECT_EQ(moon_polar[0], moon.lon);
+    EXPECT_EQ(moon_polar[1], moon.lat);
+    EXPECT_EQ(s.moon_dist, moon_polar[2]);
 
-    resetState();
+    Sky traced;
+    traced.trace.on = true;
     std::string out;
-    runCaptured("", [] { printing = 1; moonAt(2451545.0); printing = 0; }, &out);
+    runCaptured("", [&] { moonAt(traced, 2451545.0); }, &out);
     const char* in_order[] = {"Apparent geocentric longitude ", " deg   latitude ", " deg\nDistance ",
                               " Earth-radii\nHorizontal parallax  ", "Semidiameter  ",
                               "\nElongation from sun ", " deg,  Illuminated fraction ", "\nPhase ",
@@ -277,11 +291,11 @@ TEST(ApparentMoon, TraceLinesAndSlotFields) {
     size_t hp1 = out.find("Horizontal parallax");
     std::string parallax_text = out.substr(hp1 + 19, sd - hp1 - 19);
     EXPECT_NE(out.find(parallax_text, sd), std::string::npos) << out;
-    // The same slot fields as without printing.
-    EXPECT_EQ(sky.time2[1].gcra_h, s.gcra_h);
-    EXPECT_EQ(sky.time2[1].gcra_m, s.gcra_m);
-    EXPECT_DOUBLE_EQ(sky.time2[1].gcra_s, s.gcra_s);
-    EXPECT_DOUBLE_EQ(sky.time2[1].hp_deg, s.hp_deg);
+    // The same slot fields as without the trace.
+    EXPECT_EQ(traced.time2[1].gcra_h, s.gcra_h);
+    EXPECT_EQ(traced.time2[1].gcra_m, s.gcra_m);
+    EXPECT_DOUBLE_EQ(traced.time2[1].gcra_s, s.gcra_s);
+    EXPECT_DOUBLE_EQ(traced.time2[1].hp_deg, s.hp_deg);
 }
 
 }  // namespace

@@ -17,9 +17,7 @@
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/nutation.h"
 #include "ephemeris/solar/precession.h"
-#include "shell/reset_state.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "ephemeris/solar/solar_state.h"
 
 namespace {
 
@@ -40,12 +38,14 @@ std::vector<std::vector<double>> readFixture(const std::string& name) {
     return rows;
 }
 
-// Fills the four multiple-angle rows as the lunar theory does.
-void setAngles(double d, double lp, double l, double f) {
-    sinCosMultiples(0, d, 6);
-    sinCosMultiples(1, lp, 4);
-    sinCosMultiples(2, l, 4);
-    sinCosMultiples(3, f, 4);
+// The four multiple-angle rows as the lunar theory fills them.
+Multiples setAngles(double d, double lp, double l, double f) {
+    Multiples m;
+    sinCosMultiples(m, 0, d, 6);
+    sinCosMultiples(m, 1, lp, 4);
+    sinCosMultiples(m, 2, l, 4);
+    sinCosMultiples(m, 3, f, 4);
+    return m;
 }
 
 double angleDiffArcsec(double a_rad, double b_rad) {
@@ -76,7 +76,7 @@ TEST(LunarSeries, ReduceArcseconds) {
 
 TEST(LunarSeries, RowsCombineByTheAdditionFormulas) {
     const double d = 1.1, lp = -0.4, l = 2.7, f = 0.3;
-    setAngles(d, lp, l, f);
+    const Multiples mult = setAngles(d, lp, l, f);
     struct Case { int16_t m[4]; };
     for (Case c : {Case{{1, 0, 0, 0}}, {{6, 0, 0, 0}}, {{0, 0, -1, 0}}, {{2, -1, -1, 0}},
                    {{-4, 4, -3, 2}}, {{0, 1, 0, -4}}, {{6, -4, 4, -4}}}) {
@@ -84,22 +84,22 @@ TEST(LunarSeries, RowsCombineByTheAdditionFormulas) {
         // Kind 1: longitude 10000*hi + lo times sin, distance times cos.
         const int16_t row1[8] = {c.m[0], c.m[1], c.m[2], c.m[3], 12, 3456, -7, -8901};
         double sums[3] = {0, 0, 0};
-        evaluateLunarSeries(row1, 1, 4, 1, sums);
+        evaluateLunarSeries(mult, row1, 1, 4, 1, sums);
         EXPECT_NEAR(sums[0], 123456.0 * std::sin(arg), 1e-8) << c.m[0] << c.m[1] << c.m[2] << c.m[3];
         EXPECT_EQ(sums[1], 0.0);
         EXPECT_NEAR(sums[2], -78901.0 * std::cos(arg), 1e-8);
         // Kind 2: single longitude and distance fields.
         const int16_t row2[6] = {c.m[0], c.m[1], c.m[2], c.m[3], -150, 111};
         double s2[3] = {0, 0, 0};
-        evaluateLunarSeries(row2, 1, 4, 2, s2);
+        evaluateLunarSeries(mult, row2, 1, 4, 2, s2);
         EXPECT_NEAR(s2[0], -150.0 * std::sin(arg), 1e-10);
         EXPECT_NEAR(s2[2], 111.0 * std::cos(arg), 1e-10);
         // Kind 3: latitude pair; kind 4: single latitude field.
         const int16_t row3[6] = {c.m[0], c.m[1], c.m[2], c.m[3], -999, -6936};
         const int16_t row4[5] = {c.m[0], c.m[1], c.m[2], c.m[3], 3043};
         double s3[3] = {0, 0, 0}, s4[3] = {0, 0, 0};
-        evaluateLunarSeries(row3, 1, 4, 3, s3);
-        evaluateLunarSeries(row4, 1, 4, 4, s4);
+        evaluateLunarSeries(mult, row3, 1, 4, 3, s3);
+        evaluateLunarSeries(mult, row4, 1, 4, 4, s4);
         EXPECT_NEAR(s3[1], -9996936.0 * std::sin(arg), 1e-6);
         EXPECT_NEAR(s4[1], 3043.0 * std::sin(arg), 1e-10);
         EXPECT_EQ(s3[0], 0.0);
@@ -108,19 +108,19 @@ TEST(LunarSeries, RowsCombineByTheAdditionFormulas) {
 }
 
 TEST(LunarSeries, NegatedMultipliersFlipOnlyTheSine) {
-    setAngles(0.9, 2.2, -1.3, 4.0);
+    const Multiples mult = setAngles(0.9, 2.2, -1.3, 4.0);
     const int16_t plus[8] = {2, -1, 3, 1, 4586, 4383, -3699, -1109};
     const int16_t minus[8] = {-2, 1, -3, -1, 4586, 4383, -3699, -1109};
     double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
-    evaluateLunarSeries(plus, 1, 4, 1, a);
-    evaluateLunarSeries(minus, 1, 4, 1, b);
+    evaluateLunarSeries(mult, plus, 1, 4, 1, a);
+    evaluateLunarSeries(mult, minus, 1, 4, 1, b);
     EXPECT_NE(a[0], 0.0);
     EXPECT_NEAR(b[0], -a[0], 1e-9);
     EXPECT_NEAR(b[2], a[2], 1e-9);
 }
 
 TEST(LunarSeries, RowsThatAddNothing) {
-    setAngles(0.5, 1.5, 2.5, 3.5);
+    const Multiples mult = setAngles(0.5, 1.5, 2.5, 3.5);
     // All multipliers zero, every kind; the sums start from non-zero values.
     const int16_t zero1[8] = {0, 0, 0, 0, 100, 200, 300, 400};
     const int16_t zero2[6] = {0, 0, 0, 0, 100, 200};
@@ -128,7 +128,7 @@ TEST(LunarSeries, RowsThatAddNothing) {
     for (int kind = 1; kind <= 4; ++kind) {
         double sums[3] = {1.0, 2.0, 3.0};
         const int16_t* t = kind == 1 ? zero1 : kind == 4 ? zero4 : zero2;
-        evaluateLunarSeries(t, 1, 4, kind, sums);
+        evaluateLunarSeries(mult, t, 1, 4, kind, sums);
         EXPECT_EQ(sums[0], 1.0) << kind;
         EXPECT_EQ(sums[1], 2.0) << kind;
         EXPECT_EQ(sums[2], 3.0) << kind;
@@ -137,14 +137,14 @@ TEST(LunarSeries, RowsThatAddNothing) {
     // non-zero high half; the longitude still counts.
     const int16_t nolo[8] = {0, 0, 1, 0, 1, 0, 5, 0};
     double sums[3] = {0, 0, 0};
-    evaluateLunarSeries(nolo, 1, 4, 1, sums);
+    evaluateLunarSeries(mult, nolo, 1, 4, 1, sums);
     EXPECT_NEAR(sums[0], 10000.0 * std::sin(2.5), 1e-9);
     EXPECT_EQ(sums[2], 0.0);
     // An unknown kind reads no coefficient fields: the stride is the four
     // multipliers, and nothing is added.
     const int16_t two_rows[8] = {0, 0, 1, 0, 0, 1, 0, 0};
     double s[3] = {0, 0, 0};
-    evaluateLunarSeries(two_rows, 2, 4, 7, s);
+    evaluateLunarSeries(mult, two_rows, 2, 4, 7, s);
     EXPECT_EQ(s[0], 0.0);
     EXPECT_EQ(s[1], 0.0);
     EXPECT_EQ(s[2], 0.0);
@@ -219,14 +219,14 @@ TEST(LunarTables, TruncationAgainstElp2000_82B) {
     for (const auto& r : rows) {
         ASSERT_EQ(r.size(), 8u);
         const double T = (r[0] - 2451545.0) / 36525.0;
-        setAngles(r[1] * kRadPerDeg, r[2] * kRadPerDeg, r[3] * kRadPerDeg, r[4] * kRadPerDeg);
+        const Multiples mult = setAngles(r[1] * kRadPerDeg, r[2] * kRadPerDeg, r[3] * kRadPerDeg, r[4] * kRadPerDeg);
         double s0[3] = {0, 0, 0}, s1[3] = {0, 0, 0}, s2[3] = {0, 0, 0};
-        evaluateLunarSeries(&moonLonDist[0][0], kMoonLonDistRows, 4, 1, s0);
-        evaluateLunarSeries(&moonLat[0][0], kMoonLatRows, 4, 3, s0);
-        evaluateLunarSeries(&moonLonDistT[0][0], kMoonLonDistTRows, 4, 1, s1);
-        evaluateLunarSeries(&moonLatT[0][0], kMoonLatTRows, 4, 4, s1);
-        evaluateLunarSeries(&moonLonDistT2[0][0], kMoonLonDistT2Rows, 4, 2, s2);
-        evaluateLunarSeries(&moonLatT2[0][0], kMoonLatT2Rows, 4, 4, s2);
+        evaluateLunarSeries(mult, &moonLonDist[0][0], kMoonLonDistRows, 4, 1, s0);
+        evaluateLunarSeries(mult, &moonLat[0][0], kMoonLatRows, 4, 3, s0);
+        evaluateLunarSeries(mult, &moonLonDistT[0][0], kMoonLonDistTRows, 4, 1, s1);
+        evaluateLunarSeries(mult, &moonLatT[0][0], kMoonLatTRows, 4, 4, s1);
+        evaluateLunarSeries(mult, &moonLonDistT2[0][0], kMoonLonDistT2Rows, 4, 2, s2);
+        evaluateLunarSeries(mult, &moonLatT2[0][0], kMoonLatT2Rows, 4, 4, s2);
         double v[3];
         for (int k = 0; k < 3; ++k) v[k] = 1e-4 * s0[k] + 1e-5 * T * (s1[k] + T * s2[k]);
         lon.add(v[0] - r[5]);
@@ -247,12 +247,12 @@ TEST(LunarTables, TruncationAgainstElp2000_82B) {
 
 class LunarPositionTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetState(); }
+    SolarState solar;
+    MoonTheory moon;
     // lunarPosition at a TT instant, as the apparent-moon step prepares it.
-    static void at(double jd) {
-        sky.jd_tdt = jd;
-        obliquity(jd);
-        lunarPosition(jd, moon_vec);
+    void at(double jd) {
+        obliquity(solar.obliquity, jd);
+        lunarPosition(jd, moon.vec, moon, solar, jd, Trace{});
     }
 };
 
@@ -260,45 +260,46 @@ TEST_F(LunarPositionTest, AtJ2000TheSecularTermsVanish) {
     at(2451545.0);
     // The distance is the constant plus the periodic table alone: every
     // T-term of the distance is multiplied by T.
-    setAngles(1072260.73512 * kRadPerArcsec, 1287104.76154 * kRadPerArcsec,
+    const Multiples mult = setAngles(1072260.73512 * kRadPerArcsec, 1287104.76154 * kRadPerArcsec,
               485868.28096 * kRadPerArcsec, 335779.55755 * kRadPerArcsec);
     double s[3] = {0, 0, 0};
-    evaluateLunarSeries(&moonLonDist[0][0], kMoonLonDistRows, 4, 1, s);
+    evaluateLunarSeries(mult, &moonLonDist[0][0], kMoonLonDistRows, 4, 1, s);
     const double dist = 1e-4 * s[2] + 385000.52899;
-    EXPECT_NEAR(moon_dist_au * kAuKm, dist, 1e-6);
-    EXPECT_NEAR(moon_hp, std::asin(6378.14 / dist), 1e-15);
+    EXPECT_NEAR(moon.dist_au * kAuKm, dist, 1e-6);
+    EXPECT_NEAR(moon.hp, std::asin(6378.14 / dist), 1e-15);
     // The place agrees with the complete ELP/MPP02 series (first fixture row).
     auto rows = readFixture("elpmpp02_llr.txt");
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(rows[0][0], 2451545.0);
-    EXPECT_NEAR(angleDiffArcsec(moon_lon, rows[0][1] * kRadPerDeg), 0.0, 3.0);
-    EXPECT_NEAR((moon_lat - rows[0][2] * kRadPerDeg) * kArcsecPerRad, 0.0, 3.0);
-    EXPECT_NEAR(moon_dist_au * kAuKm, rows[0][3], 5.0);
+    EXPECT_NEAR(angleDiffArcsec(moon.lon, rows[0][1] * kRadPerDeg), 0.0, 3.0);
+    EXPECT_NEAR((moon.lat - rows[0][2] * kRadPerDeg) * kArcsecPerRad, 0.0, 3.0);
+    EXPECT_NEAR(moon.dist_au * kAuKm, rows[0][3], 5.0);
 }
 
 TEST_F(LunarPositionTest, VectorsAndTheEarlierInstant) {
     const double jd = 2460000.5;
-    sky.jd_tdt = jd;
-    obliquity(jd);
+    obliquity(solar.obliquity, jd);
     double v[3];
-    lunarPosition(jd - 0.001, v);
+    lunarPosition(jd - 0.001, v, moon, solar, jd, Trace{});
     // The mean vector is the unit vector of (lon, lat) on the mean equator.
-    const double ce = cos_obliquity, se = sin_obliquity;
-    const double cb = std::cos(moon_lat), sb = std::sin(moon_lat);
-    const double cl = std::cos(moon_lon), sl = std::sin(moon_lon);
-    EXPECT_NEAR(moon_vec_mean[0], cb * cl, 1e-15);
-    EXPECT_NEAR(moon_vec_mean[1], ce * cb * sl - se * sb, 1e-15);
-    EXPECT_NEAR(moon_vec_mean[2], se * cb * sl + ce * sb, 1e-15);
-    // The earlier call is nutated for sky.jd_tdt, not for its own instant.
-    double w[3] = {moon_vec_mean[0], moon_vec_mean[1], moon_vec_mean[2]};
-    nutate(jd, w);
+    const double ce = solar.obliquity.cos, se = solar.obliquity.sin;
+    const double cb = std::cos(moon.lat), sb = std::sin(moon.lat);
+    const double cl = std::cos(moon.lon), sl = std::sin(moon.lon);
+    EXPECT_NEAR(moon.vec_mean[0], cb * cl, 1e-15);
+    EXPECT_NEAR(moon.vec_mean[1], ce * cb * sl - se * sb, 1e-15);
+    EXPECT_NEAR(moon.vec_mean[2], se * cb * sl + ce * sb, 1e-15);
+    // The earlier call is nutated for the computation's instant, not for
+    // its own.
+    double w[3] = {moon.vec_mean[0], moon.vec_mean[1], moon.vec_mean[2]};
+    SolarState fresh;
+    nutate(fresh.nutation, fresh.multiples, fresh.obliquity, jd, w, Trace{});
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(v[k], w[k]);
-        EXPECT_EQ(moon_vec[k], w[k]);
+        EXPECT_EQ(moon.vec[k], w[k]);
     }
-    EXPECT_DOUBLE_EQ(moon_ra, atan2pos(w[0], w[1]));
-    EXPECT_DOUBLE_EQ(moon_dec, std::asin(w[2]));
-    EXPECT_GT(std::fabs(w[0] - moon_vec_mean[0]) + std::fabs(w[1] - moon_vec_mean[1]), 1e-6);
+    EXPECT_DOUBLE_EQ(moon.ra, atan2pos(w[0], w[1]));
+    EXPECT_DOUBLE_EQ(moon.dec, std::asin(w[2]));
+    EXPECT_GT(std::fabs(w[0] - moon.vec_mean[0]) + std::fabs(w[1] - moon.vec_mean[1]), 1e-6);
 }
 
 // The whole theory against the complete ELP/MPP02 (LLR) series.
@@ -315,9 +316,9 @@ TEST_F(LunarPositionTest, AgainstCompleteElpMpp02) {
         const double year = 2000.0 + (r[0] - 2451545.0) / 365.25;
         for (Era& e : eras) {
             if (year >= e.from && year < e.to) {
-                e.lon.add(angleDiffArcsec(moon_lon, r[1] * kRadPerDeg));
-                e.lat.add((moon_lat - r[2] * kRadPerDeg) * kArcsecPerRad);
-                e.dist.add(moon_dist_au * kAuKm - r[3]);
+                e.lon.add(angleDiffArcsec(moon.lon, r[1] * kRadPerDeg));
+                e.lat.add((moon.lat - r[2] * kRadPerDeg) * kArcsecPerRad);
+                e.dist.add(moon.dist_au * kAuKm - r[3]);
             }
         }
     }

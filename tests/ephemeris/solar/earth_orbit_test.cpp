@@ -9,22 +9,22 @@
 
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/precession.h"
-#include "shell/reset_state.h"
 
 TEST(SolarEarthOrbit, PositionAtJ2000) {
-    resetState();
+    Orbit earth_orbit = earthOrbitAtStart();
+    Obliquity o;
     double rect[3], polar[3];
-    EXPECT_EQ(keplerPosition(2451545.0, &earth_orbit, rect, polar), 0);
+    EXPECT_EQ(keplerPosition(2451545.0, &earth_orbit, rect, polar, o), 0);
     EXPECT_NEAR(polar[0] * kDegPerRad, 460.377, 0.0005);  // left unreduced
     EXPECT_NEAR(polar[1], 0.0, 1e-6);
     EXPECT_NEAR(polar[2], 0.983318, 5e-7);
     // Rectangular coordinates: the same point on the J2000 equator.
     double r = std::sqrt(rect[0] * rect[0] + rect[1] * rect[1] + rect[2] * rect[2]);
     EXPECT_NEAR(r, polar[2], 1e-12);
-    obliquity(2451545.0);
+    obliquity(o, 2451545.0);
     double lon = polar[0], lat = polar[1];
     EXPECT_NEAR(rect[0], r * std::cos(lat) * std::cos(lon), 1e-12);
-    EXPECT_NEAR(rect[1], r * (std::cos(lat) * std::sin(lon) * cos_obliquity - std::sin(lat) * sin_obliquity),
+    EXPECT_NEAR(rect[1], r * (std::cos(lat) * std::sin(lon) * o.cos - std::sin(lat) * o.sin),
                 1e-12);
     // The elements hook wrote the elements of date and the name stayed.
     EXPECT_EQ(earth_orbit.epoch, 2451545.0);
@@ -36,10 +36,11 @@ TEST(SolarEarthOrbit, PositionAtJ2000) {
 TEST(SolarEarthOrbit, LatitudeStaysWithinTheInclination) {
     // Far from J2000 the ecliptic of date is inclined to that of J2000 by
     // tenths of a degree; the Earth's latitude can never exceed that.
-    resetState();
+    Orbit earth_orbit = earthOrbitAtStart();
+    Obliquity o;
     for (double J = 2451545.0 - 36525.0 * 45.0; J < 2451545.0 + 36525.0 * 10.0; J += 3652.5 * 0.731) {
         double rect[3], polar[3];
-        keplerPosition(J, &earth_orbit, rect, polar);
+        keplerPosition(J, &earth_orbit, rect, polar, o);
         double inc = std::fabs(earth_orbit.i) * kRadPerDeg;
         EXPECT_LE(std::fabs(polar[1]), inc + 1e-12) << J;
         EXPECT_GT(polar[2], 0.98);
@@ -64,8 +65,8 @@ TEST(SolarEarthOrbit, KeplerSolutionWithoutHooks) {
     o.equinox = 2451545.0;
     double period = 360.0 / 0.9856076686;
     double rect[3], polar[3];
-    resetState();
-    keplerPosition(o.epoch + 0.25 * period, &o, rect, polar);
+    Obliquity obl;
+    keplerPosition(o.epoch + 0.25 * period, &o, rect, polar, obl);
     double M = (10.0 + 90.0) * kRadPerDeg;
     // Recover E from the true anomaly and check Kepler's equation.
     double v = polar[0] - 30.0 * kRadPerDeg;

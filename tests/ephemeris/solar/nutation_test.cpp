@@ -12,7 +12,7 @@
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/nutation_terms.h"
 #include "ephemeris/solar/precession.h"
-#include "shell/reset_state.h"
+#include "ephemeris/base/trace.h"
 
 TEST(SolarNutation, StatedValues) {
     struct Case {
@@ -27,10 +27,12 @@ TEST(SolarNutation, StatedValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetState();
-        EXPECT_EQ(nutationAngles(c.J), 0);
-        EXPECT_NEAR(nutation_longitude * kArcsecPerRad, c.dpsi_arcsec, 1e-4);
-        EXPECT_NEAR(nutation_obliquity * kArcsecPerRad, c.deps_arcsec, 1e-4);
+        Nutation nut;
+        Multiples m;
+        EXPECT_EQ(nutationAngles(nut, m, c.J), 0);
+        EXPECT_EQ(nut.date, c.J);
+        EXPECT_NEAR(nut.longitude * kArcsecPerRad, c.dpsi_arcsec, 1e-4);
+        EXPECT_NEAR(nut.obliquity * kArcsecPerRad, c.deps_arcsec, 1e-4);
     }
 }
 
@@ -81,15 +83,16 @@ TEST(SolarNutation, SeriesMatchesErfaNut80) {
         {"2500_BC_to_AD_3000", -45.0, 10.0, 1e-4},  // measured 5.3e-5"
     };
     for (const Span& span : spans) {
-        resetState();
+        Nutation nut;
+        Multiples m;
         double worst_psi = 0.0, worst_eps = 0.0;
         for (double T = span.T0; T <= span.T1; T += (span.T1 - span.T0) / 97.0) {
             double J = 2451545.0 + 36525.0 * T;
-            nutationAngles(J);
+            nutationAngles(nut, m, J);
             double dpsi, deps;
             eraNut80(J, 0.0, &dpsi, &deps);
-            worst_psi = std::max(worst_psi, std::fabs(nutation_longitude - dpsi) * kArcsecPerRad);
-            worst_eps = std::max(worst_eps, std::fabs(nutation_obliquity - deps) * kArcsecPerRad);
+            worst_psi = std::max(worst_psi, std::fabs(nut.longitude - dpsi) * kArcsecPerRad);
+            worst_eps = std::max(worst_eps, std::fabs(nut.obliquity - deps) * kArcsecPerRad);
         }
         std::printf("[measured] IAU 1980 nutation vs eraNut80, %s: dpsi %.2e\", deps %.2e\"\n",
                     span.name, worst_psi, worst_eps);
@@ -99,16 +102,17 @@ TEST(SolarNutation, SeriesMatchesErfaNut80) {
 }
 
 TEST(SolarNutation, CachedOnTheDate) {
-    resetState();
-    nutationAngles(2446895.5);
-    double dpsi = nutation_longitude;
-    nutation_longitude = 42.0;
-    nutationAngles(2446895.5);
-    EXPECT_EQ(nutation_longitude, 42.0);
-    nutationAngles(2446896.5);
-    EXPECT_NE(nutation_longitude, 42.0);
-    nutationAngles(2446895.5);
-    EXPECT_EQ(nutation_longitude, dpsi);
+    Nutation nut;
+    Multiples m;
+    nutationAngles(nut, m, 2446895.5);
+    double dpsi = nut.longitude;
+    nut.longitude = 42.0;
+    nutationAngles(nut, m, 2446895.5);
+    EXPECT_EQ(nut.longitude, 42.0);
+    nutationAngles(nut, m, 2446896.5);
+    EXPECT_NE(nut.longitude, 42.0);
+    nutationAngles(nut, m, 2446895.5);
+    EXPECT_EQ(nut.longitude, dpsi);
 }
 
 TEST(SolarNutation, NutateIsErfaNutationMatrix) {
@@ -116,12 +120,14 @@ TEST(SolarNutation, NutateIsErfaNutationMatrix) {
     const double vectors[][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}, {-0.3, 0.7, 0.4}};
     for (double J : dates) {
         for (const auto& v : vectors) {
-            resetState();
+            Nutation nut;
+            Multiples m;
+            Obliquity o;
             double p[3] = {v[0], v[1], v[2]};
-            EXPECT_EQ(nutate(J, p), 0);
-            obliquity(J);
+            EXPECT_EQ(nutate(nut, m, o, J, p, Trace{}), 0);
+            obliquity(o, J);
             double rn[3][3];
-            eraNumat(mean_obliquity, nutation_longitude, nutation_obliquity, rn);
+            eraNumat(o.mean, nut.longitude, nut.obliquity, rn);
             double ref[3];
             double vin[3] = {v[0], v[1], v[2]};
             eraRxp(rn, vin, ref);
@@ -132,24 +138,26 @@ TEST(SolarNutation, NutateIsErfaNutationMatrix) {
         }
     }
     // The pole moves by Delta psi sin(eps) in x and Delta epsilon in y.
-    resetState();
+    Nutation nut;
+    Multiples m;
+    Obliquity o;
     double pole[3] = {0.0, 0.0, 1.0};
-    nutate(2451545.0, pole);
-    EXPECT_NEAR(pole[0], -std::sin(nutation_longitude) * std::sin(mean_obliquity), 1e-15);
-    EXPECT_NEAR(pole[1], -std::sin(nutation_obliquity), 1e-9);  // to first order
+    nutate(nut, m, o, 2451545.0, pole, Trace{});
+    EXPECT_NEAR(pole[0], -std::sin(nut.longitude) * std::sin(o.mean), 1e-15);
+    EXPECT_NEAR(pole[1], -std::sin(nut.obliquity), 1e-9);  // to first order
 }
 
 TEST(SolarNutation, SinCosMultiples) {
-    resetState();
+    Multiples m;
     const double a = 2.345;
-    sinCosMultiples(2, a, 8);
+    sinCosMultiples(m, 2, a, 8);
     for (int j = 1; j <= 8; ++j) {
-        EXPECT_NEAR(sin_multiples[2][j - 1], std::sin(j * a), 1e-14) << j;
-        EXPECT_NEAR(cos_multiples[2][j - 1], std::cos(j * a), 1e-14) << j;
+        EXPECT_NEAR(m.sin[2][j - 1], std::sin(j * a), 1e-14) << j;
+        EXPECT_NEAR(m.cos[2][j - 1], std::cos(j * a), 1e-14) << j;
     }
     // A count of 1 still fills the first two columns; other rows are left alone.
-    sinCosMultiples(4, -0.5, 1);
-    EXPECT_NEAR(sin_multiples[4][1], std::sin(-1.0), 1e-15);
-    EXPECT_NEAR(cos_multiples[4][1], std::cos(-1.0), 1e-15);
-    EXPECT_NEAR(sin_multiples[2][7], std::sin(8 * a), 1e-14);
+    sinCosMultiples(m, 4, -0.5, 1);
+    EXPECT_NEAR(m.sin[4][1], std::sin(-1.0), 1e-15);
+    EXPECT_NEAR(m.cos[4][1], std::cos(-1.0), 1e-15);
+    EXPECT_NEAR(m.sin[2][7], std::sin(8 * a), 1e-14);
 }

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "ephemeris/base/angles.h"
-#include "shell/reset_state.h"
 
 namespace {
 
@@ -47,46 +46,47 @@ TEST(SolarObliquity, StatedValuesAndModelSwitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetState();
-        obliquity(jdOfCenturies(c.T));
-        EXPECT_NEAR(mean_obliquity * kDegPerRad, c.degrees, c.tol);
-        EXPECT_DOUBLE_EQ(cos_obliquity, std::cos(mean_obliquity));
-        EXPECT_DOUBLE_EQ(sin_obliquity, std::sin(mean_obliquity));
+        Obliquity o;
+        obliquity(o, jdOfCenturies(c.T));
+        EXPECT_NEAR(o.mean * kDegPerRad, c.degrees, c.tol);
+        EXPECT_DOUBLE_EQ(o.cos, std::cos(o.mean));
+        EXPECT_DOUBLE_EQ(o.sin, std::sin(o.mean));
     }
     // At |T| = 2 and at T = -45 the IAU expression would give another value.
-    resetState();
-    obliquity(jdOfCenturies(2.0));
-    EXPECT_GT(std::fabs(mean_obliquity - eraObl80(jdOfCenturies(2.0), 0.0)) * kDegPerRad, 3e-6);
-    obliquity(jdOfCenturies(-45.0));
+    Obliquity o;
+    obliquity(o, jdOfCenturies(2.0));
+    EXPECT_GT(std::fabs(o.mean - eraObl80(jdOfCenturies(2.0), 0.0)) * kDegPerRad, 3e-6);
+    obliquity(o, jdOfCenturies(-45.0));
     EXPECT_NEAR(eraObl80(jdOfCenturies(-45.0), 0.0) * kDegPerRad, 23.978255, 5e-7);
 }
 
 TEST(SolarObliquity, ShortTermMatchesErfaIau1976) {
-    resetState();
+    Obliquity o;
     double worst = 0.0;
     for (double T = -1.99; T < 2.0; T += 0.0731) {
         double J = jdOfCenturies(T);
-        obliquity(J);
-        worst = std::max(worst, std::fabs(mean_obliquity - eraObl80(J, 0.0)) * kArcsecPerRad);
+        obliquity(o, J);
+        worst = std::max(worst, std::fabs(o.mean - eraObl80(J, 0.0)) * kArcsecPerRad);
     }
     EXPECT_LT(worst, 1e-9);
 }
 
 TEST(SolarObliquity, CachedOnTheDate) {
-    resetState();
-    obliquity(2450000.5);
-    double eps = mean_obliquity;
-    // Tamper with the globals: a repeated date must do no work.
-    mean_obliquity = 1.0;
-    obliquity(2450000.5);
-    EXPECT_EQ(mean_obliquity, 1.0);
-    obliquity(2450001.5);
-    EXPECT_NEAR(mean_obliquity, eps, 1e-8);
-    EXPECT_NE(mean_obliquity, 1.0);
+    Obliquity o;
+    obliquity(o, 2450000.5);
+    EXPECT_EQ(o.date, 2450000.5);
+    double eps = o.mean;
+    // Tamper with the record: a repeated date must do no work.
+    o.mean = 1.0;
+    obliquity(o, 2450000.5);
+    EXPECT_EQ(o.mean, 1.0);
+    obliquity(o, 2450001.5);
+    EXPECT_NEAR(o.mean, eps, 1e-8);
+    EXPECT_NE(o.mean, 1.0);
 }
 
 TEST(SolarPrecession, ShortTermMatchesErfaPmat76) {
-    resetState();
+    Obliquity o;
     double worst = 0.0;
     const double dates[] = {jdOfCenturies(-2.0), 2415020.0, 2446895.5, 2451545.5, 2460000.5,
                             jdOfCenturies(1.5), jdOfCenturies(2.0)};
@@ -97,13 +97,13 @@ TEST(SolarPrecession, ShortTermMatchesErfaPmat76) {
             double v[3] = {0.0, 0.0, 0.0};
             v[axis] = 1.0;
             double mine[3] = {v[0], v[1], v[2]};
-            precess(mine, J, -1);
+            precess(mine, J, -1, o);
             double ref[3];
             eraRxp(rp, v, ref);
             worst = std::max(worst, arcsecBetween(mine, ref));
             // And back: date to J2000 with the transposed matrix.
             double back[3] = {ref[0], ref[1], ref[2]};
-            precess(back, J, 1);
+            precess(back, J, 1, o);
             worst = std::max(worst, arcsecBetween(back, v));
         }
     }
@@ -114,7 +114,7 @@ TEST(SolarPrecession, ShortTermMatchesErfaPmat76) {
 TEST(SolarPrecession, LongTermFollowsErfaLongTermPrecession) {
     // The program's long-term model (general precession in longitude with
     // the moving ecliptic) against Vondrak, Capitaine and Wallace (2011).
-    resetState();
+    Obliquity o;
     double worst = 0.0;
     double worst_T = 0.0;
     for (double T = -45.0; T <= 10.0; T += 1.37) {
@@ -126,7 +126,7 @@ TEST(SolarPrecession, LongTermFollowsErfaLongTermPrecession) {
             double v[3];
             unitVector(ra, 0.4 * std::sin(3.0 * ra), v);
             double mine[3] = {v[0], v[1], v[2]};
-            precess(mine, J, -1);
+            precess(mine, J, -1, o);
             double ref[3];
             eraRxp(rp, v, ref);
             double d = arcsecBetween(mine, ref);
@@ -145,17 +145,18 @@ TEST(SolarPrecession, RoundTripAndIdentityAtJ2000) {
     const double Ts[] = {-45.0, -30.0, -2.0001, -2.0, -0.5, 0.7, 2.0, 2.5, 10.0};
     for (double T : Ts) {
         SCOPED_TRACE(T);
-        resetState();
+        Obliquity o;
         double J = jdOfCenturies(T);
         double v[3] = {0.3, -0.8, 0.52};
         double w[3] = {v[0], v[1], v[2]};
-        precess(w, J, -1);
+        precess(w, J, -1, o);
         EXPECT_GT(arcsecBetween(w, v), 1.0) << "precession must move the vector";
-        precess(w, J, 1);
+        precess(w, J, 1, o);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[k], v[k], 1e-14);
     }
+    Obliquity o;
     double v[3] = {0.3, -0.8, 0.52};
-    precess(v, kJ2000, -1);
+    precess(v, kJ2000, -1, o);
     EXPECT_EQ(v[0], 0.3);
     EXPECT_EQ(v[1], -0.8);
     EXPECT_EQ(v[2], 0.52);
@@ -165,13 +166,13 @@ TEST(SolarPrecession, BranchesMeetAtTwoCenturies) {
     // Just inside and just outside |T| = 2 the two models should describe
     // nearly the same rotation.
     for (double sign : {-1.0, 1.0}) {
-        resetState();
+        Obliquity o;
         double v[3];
         unitVector(1.0, 0.3, v);
         double inside[3] = {v[0], v[1], v[2]};
         double outside[3] = {v[0], v[1], v[2]};
-        precess(inside, jdOfCenturies(sign * 2.0), -1);
-        precess(outside, jdOfCenturies(sign * 2.0000001), -1);
+        precess(inside, jdOfCenturies(sign * 2.0), -1, o);
+        precess(outside, jdOfCenturies(sign * 2.0000001), -1, o);
         double d = arcsecBetween(inside, outside);
         std::printf("[measured] precession model step at T = %+.0f: %.3f arcsec\n", sign * 2.0, d);
         EXPECT_LT(d, 0.01);  // measured 0.003" and 0.004"

@@ -11,14 +11,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "history/places.h"
 #include "ephemeris/base/angles.h"
 #include "ephemeris/solar/apparent_sun.h"
 #include "ephemeris/solar/earth_orbit.h"
-#include "shell/reset_state.h"
-#include "time/calendar.h"
 #include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "ephemeris/support/observers.h"
+#include "time/calendar.h"
 
 namespace {
 
@@ -66,34 +64,29 @@ void referenceSun(double jd_tt, double* ra, double* dec) {
 
 // TT - UT for the reference near the present: 32.184 s + TAI - UTC (the
 // sub-second UT1 - UTC is left out; it moves sunset by milliseconds).
-double referenceDeltaT(double sky.jd_ut) {
+double referenceDeltaT(double jd_ut) {
     int iy, im, id;
     double fd, dat;
-    eraJd2cal(sky.jd_ut, 0.0, &iy, &im, &id, &fd);
+    eraJd2cal(jd_ut, 0.0, &iy, &im, &id, &fd);
     eraDat(iy, im, id, fd, &dat);
     return 32.184 + dat;
 }
 
-void referenceSunUt(double sky.jd_ut, ln_equ_posn* pos) {
+void referenceSunUt(double jd_ut, ln_equ_posn* pos) {
     double ra, dec;
-    referenceSun(sky.jd_ut + referenceDeltaT(sky.jd_ut) / 86400.0, &ra, &dec);
+    referenceSun(jd_ut + referenceDeltaT(jd_ut) / 86400.0, &ra, &dec);
     pos->ra = ra * kDegPerRad;
     pos->dec = dec * kDegPerRad;
 }
 
 // The program's Sun for a TT instant, without the computation entry.
 void programSun(double jd_tt, double* ra, double* dec) {
-    resetState();
-    setCalculationLocation(1);
-    sky.tn = 0;
-    body = kBodySun;
-    sky.jd_tdt = jd_tt;
-    sky.jd_ut = jd_tt - 60.0 / 86400.0;
-    keplerPosition(sky.jd_tdt, &earth_orbit, earth_helio, earth_polar);
-    apparentSun();
-    const Time2& s = sky.time2[0];
-    *ra = (s.gcra_h + s.gcra_m / 60.0 + s.gcra_s / 3600.0) * 15.0 * kRadPerDeg;
-    *dec = s.gcdec_sign * (s.gcdec_d + s.gcdec_m / 60.0 + s.gcdec_s / 3600.0) * kRadPerDeg;
+    SolarState st;
+    BodyPlace p{};
+    keplerPosition(jd_tt, &st.earth_orbit, st.earth_helio, st.earth_polar, st.obliquity);
+    apparentSun(st, jd_tt, p, Trace{});
+    *ra = (p.gcra.h + p.gcra.m / 60.0 + p.gcra.s / 3600.0) * 15.0 * kRadPerDeg;
+    *dec = p.gcdec.sign * (p.gcdec.d + p.gcdec.m / 60.0 + p.gcdec.s / 3600.0) * kRadPerDeg;
 }
 
 }  // namespace
@@ -132,12 +125,12 @@ TEST(SolarOracle, SunsetAtJerusalemAgainstLibnovaSearch1990To2010) {
     const double end = 2455197.5;    // 2010 January 1
     double worst = 0.0, worst_day = 0.0, sum = 0.0;
     int n = 0;
+    const Observer observer = jerusalemObserver();
     for (double day = start; day <= end; day += 11.0) {
-        resetState();
-        setCalculationLocation(1);
+        Sky sky;
         // The program's way: a slot at the day, 15:00 UT, near sunset.
         storeSlotDate(sky, day + 15.0 / 24.0, 0);
-        computeForSlot(kBodySun, 0, 1);
+        computeForSlot(sky, observer, kBodySun, 0, kDateFromSlot);
         const Time2& s = sky.time2[0];
         double mine_h = s.sset_h + s.sset_m / 60.0 + s.sset_s / 3600.0;
 

@@ -1,6 +1,6 @@
 // Rise, transit and set estimate: the transit, the hour-angle reduction,
 // the altitude reached at the set time for each body's threshold, the
-// circumpolar cases, and the printed lines.
+// circumpolar cases, and the traced lines.
 #include "ephemeris/local/rise_set.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +8,16 @@
 #include <cmath>
 #include <string>
 
-#include "history/places.h"
-#include "ephemeris/lunar/apparent_moon.h"
 #include "ephemeris/base/angles.h"
-#include "ephemeris/solar/apparent_sun.h"
-#include "shell/reset_state.h"
-#include "support/harness.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "ephemeris/support/observers.h"
+#include "ephemeris/support/trace_capture.h"
 
 namespace {
 
-double slotHours(int16_t h, int16_t m, double s) { return h + m / 60.0 + s / 3600.0; }
+constexpr int16_t kBodySun = 0;
+constexpr int16_t kBodyMoon = 3;
+
+double hoursOf(const Hms& t) { return t.h + t.m / 60.0 + t.s / 3600.0; }
 
 // Altitude (degrees) of a body of fixed declination at hour angle H.
 double altitudeAt(double phi, double dec, double H) {
@@ -27,14 +25,8 @@ double altitudeAt(double phi, double dec, double H) {
            kDegPerRad;
 }
 
-void setUp(int16_t which_body) {
-    resetState();
-    setCalculationLocation(1);
-    body = which_body;
-    sky.tn = 0;
-    ra_rate = 0.0;
-    dec_rate = 0.0;
-}
+// A body without motion, the Moon at its mean distance.
+BodyMotion still(int16_t which_body) { return {which_body, 0.0, 0.0, 385000.52899 / 149597870.7}; }
 
 }  // namespace
 
@@ -55,11 +47,9 @@ TEST(SolarRiseSet, TransitAndHourAngleReduction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setUp(kBodySun);
-        EXPECT_EQ(riseTransitSet(c.J, c.H, 0.1), 0);
-        EXPECT_NEAR(slotHours(sky.time2[0].transit_h, sky.time2[0].transit_m, sky.time2[0].transit_s), c.transit_hours,
-                    1e-9);
-        EXPECT_EQ(store_code, 0);
+        BodyPlace p{};
+        EXPECT_EQ(riseTransitSet(c.J, c.H, 0.1, still(kBodySun), jerusalemObserver(), p, Trace{}), 0);
+        EXPECT_NEAR(hoursOf(p.transit), c.transit_hours, 1e-9);
     }
 }
 
@@ -81,13 +71,11 @@ TEST(SolarRiseSet, SetTimeReachesEachBodysThreshold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setUp(c.body);
-        moon_polar[2] = 385000.52899 / 149597870.7;
+        const Observer observer = jerusalemObserver();
         const double J = 2451545.0, H = 0.3;
-        riseTransitSet(J, H, c.dec);
-        const Time2& s = sky.time2[0];
-        double set_h = c.body == kBodySun ? slotHours(s.sset_h, s.sset_m, s.sset_s)
-                                          : slotHours(s.mset_h, s.mset_m, s.mset_s);
+        BodyPlace p{};
+        riseTransitSet(J, H, c.dec, still(c.body), observer, p, Trace{});
+        double set_h = hoursOf(p.set);
         double k = 1.00273790934;
         double H_set = H + (set_h - 12.0) / 24.0 * kTwoPi * k;
         double phi = observer.latitude * kRadPerDeg;
@@ -99,12 +87,14 @@ TEST(SolarRiseSet, SetTimeReachesEachBodysThreshold) {
 TEST(SolarRiseSet, DeclinationRateCorrectionFollowsTheMotion) {
     // With a declination moving like the Sun's near an equinox, the altitude
     // at the corrected set time (declination taken there) is nearer -50'.
-    setUp(kBodySun);
+    const Observer observer = jerusalemObserver();
     const double J = 2450163.0, H = 0.4, dec = 0.0;  // 1996 Mar 20, noon
-    dec_rate = 0.0069;
-    riseTransitSet(J, H, dec);
-    const Time2& s = sky.time2[0];
-    double set_h = slotHours(s.sset_h, s.sset_m, s.sset_s);
+    const double dec_rate = 0.0069;
+    BodyMotion motion = still(kBodySun);
+    motion.dec_rate = dec_rate;
+    BodyPlace p{};
+    riseTransitSet(J, H, dec, motion, observer, p, Trace{});
+    double set_h = hoursOf(p.set);
     double days = (set_h - 12.0) / 24.0;
     double phi = observer.latitude * kRadPerDeg;
     double alt = altitudeAt(phi, dec + dec_rate * days, H + days * kTwoPi * 1.00273790934);
@@ -124,24 +114,23 @@ TEST(SolarRiseSet, NoRiseOrSetKeepsTheSetFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setUp(kBodySun);
+        Observer observer = jerusalemObserver();
         observer.latitude = c.latitude;
-        sky.time2[0].sset_h = 77;
-        printing = 1;
-        std::string out;
-        runCaptured("", [&] { riseTransitSet(2451545.0, 0.2, c.dec); }, &out);
-        printing = 0;
-        EXPECT_EQ(sky.time2[0].sset_h, 77);
+        BodyPlace p{};
+        p.set.h = 77;
+        riseTransitSet(2451545.0, 0.2, c.dec, still(kBodySun), observer, p, capturingTrace(true));
+        const std::string out = takeCapturedTrace();
+        EXPECT_EQ(p.set.h, 77);
         EXPECT_EQ(out.find("rises"), std::string::npos) << out;
         EXPECT_EQ(out.rfind("approx local meridian transit", 0), 0u) << out;
     }
 }
 
 TEST(SolarRiseSet, PrintedLinesAndOtherBodies) {
-    setUp(kBodySun);
-    printing = 1;
-    std::string out;
-    runCaptured("", [&] { riseTransitSet(2451545.25, 0.0, 0.1); }, &out);
+    const Observer observer = jerusalemObserver();
+    BodyPlace p{};
+    riseTransitSet(2451545.25, 0.0, 0.1, still(kBodySun), observer, p, capturingTrace(true));
+    std::string out = takeCapturedTrace();
     EXPECT_EQ(out.rfind("approx local meridian transit 18h 00m 00.000s  UT  (date + 0.75000)\n"
                         "rises approx ",
                         0),
@@ -152,13 +141,16 @@ TEST(SolarRiseSet, PrintedLinesAndOtherBodies) {
 
     // A body other than the Sun and the Moon prints its rising but stores
     // and prints no set time.
-    setUp(2);
-    sky.time2[0].sset_h = 55;
-    sky.time2[0].mset_h = 66;
-    printing = 1;
-    runCaptured("", [&] { riseTransitSet(2451545.25, 0.0, 0.1); }, &out);
-    EXPECT_EQ(sky.time2[0].sset_h, 55);
-    EXPECT_EQ(sky.time2[0].mset_h, 66);
+    BodyPlace other{};
+    other.set.h = 55;
+    riseTransitSet(2451545.25, 0.0, 0.1, still(2), observer, other, capturingTrace(true));
+    out = takeCapturedTrace();
+    EXPECT_EQ(other.set.h, 55);
     EXPECT_NE(out.find("UT,  sets approx UT\n"), std::string::npos) << out;
-    printing = 0;
+    // Without the trace the same values and no text.
+    BodyPlace quiet{};
+    riseTransitSet(2451545.25, 0.0, 0.1, still(kBodySun), observer, quiet, capturingTrace(false));
+    EXPECT_EQ(takeCapturedTrace(), "");
+    EXPECT_EQ(quiet.set.s, p.set.s);
+    EXPECT_EQ(quiet.transit.s, p.transit.s);
 }

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "history/places.h"
-#include "shell/reset_state.h"
+#include "ephemeris/support/observers.h"
 
 TEST(SolarRefraction, Cases) {
     const double kAbove15 = std::nextafter(15.0, 16.0);
@@ -32,11 +31,10 @@ TEST(SolarRefraction, Cases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetState();
-        setCalculationLocation(1);
+        Observer observer = jerusalemObserver();
         observer.temperature = c.temperature;
         observer.pressure = 1010.0;
-        double R = atmosphericRefraction(c.altitude);
+        double R = atmosphericRefraction(c.altitude, observer);
         if (c.tol < 0.0) {
             EXPECT_GT(R, 0.5);  // the low formula keeps growing below the horizon
             EXPECT_LT(R, 1.0);
@@ -50,12 +48,11 @@ TEST(SolarRefraction, InvertsTheObservedAltitudeFormula) {
     // The result is the refraction at the apparent altitude y = a + R, so
     // R(y) evaluated there must give R back; checked against the formula
     // of the observed altitude directly.
-    resetState();
-    setCalculationLocation(1);
+    Observer observer = jerusalemObserver();
     const double p = (observer.pressure - 80.0) / 930.0;
     const double q = 0.0048 * (observer.temperature - 10.0);
     for (double a = -1.5; a <= 15.0; a += 0.5) {
-        double R = atmosphericRefraction(a);
+        double R = atmosphericRefraction(a, observer);
         double y = a + R;
         double N = 1.0 / std::tan((y + 7.31 / (y + 4.4)) * 3.141592653589793 / 180.0);
         EXPECT_NEAR(R, N * p / (60.0 + q * (N + 39.0)), 2e-5) << a;
@@ -63,17 +60,16 @@ TEST(SolarRefraction, InvertsTheObservedAltitudeFormula) {
 }
 
 TEST(SolarRefraction, WeatherScalesBothBranches) {
-    resetState();
-    setCalculationLocation(1);
+    Observer observer = jerusalemObserver();
     observer.temperature = 23.0;
     observer.pressure = 1010.0;
-    double high = atmosphericRefraction(30.0);
-    double low = atmosphericRefraction(2.0);
+    double high = atmosphericRefraction(30.0, observer);
+    double low = atmosphericRefraction(2.0, observer);
     observer.pressure = 505.0;
-    EXPECT_NEAR(atmosphericRefraction(30.0), 0.5 * high, 1e-15);
-    EXPECT_LT(atmosphericRefraction(2.0), 0.6 * low);
+    EXPECT_NEAR(atmosphericRefraction(30.0, observer), 0.5 * high, 1e-15);
+    EXPECT_LT(atmosphericRefraction(2.0, observer), 0.6 * low);
     observer.pressure = 1010.0;
     observer.temperature = -20.0;
-    EXPECT_GT(atmosphericRefraction(30.0), high);
-    EXPECT_GT(atmosphericRefraction(2.0), low);
+    EXPECT_GT(atmosphericRefraction(30.0, observer), high);
+    EXPECT_GT(atmosphericRefraction(2.0, observer), low);
 }

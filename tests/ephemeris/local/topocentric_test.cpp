@@ -1,6 +1,6 @@
-// Sidereal time against ERFA, the ecliptic of date, diurnal parallax and
-// aberration by their geometry, and the horizon coordinates of the
-// topocentric place against ERFA's hour-angle conversions.
+// Sidereal time against ERFA, diurnal parallax and aberration by their
+// geometry, and the horizon coordinates of the topocentric place against
+// ERFA's hour-angle conversions.
 #include "ephemeris/local/topocentric.h"
 
 #include <erfa.h>
@@ -9,17 +9,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "history/places.h"
-#include "ephemeris/local/refraction.h"
 #include "ephemeris/base/angles.h"
-#include "ephemeris/solar/precession.h"
-#include "shell/reset_state.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "ephemeris/local/refraction.h"
+#include "ephemeris/support/observers.h"
 
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
+// The body codes of BodyMotion.
+constexpr int16_t kBodySun = 0;
+constexpr int16_t kBodyMoon = 3;
 
 double wrapSeconds(double s) { return s - kSecondsPerDay * std::floor(s / kSecondsPerDay); }
 
@@ -36,17 +35,17 @@ double degreesOf(int16_t sign, int16_t d, int16_t m, double s) { return sign * (
 }  // namespace
 
 TEST(SolarSiderealTime, MatchesErfaGmst82WithTheEquationOfTheEquinoxes) {
-    resetState();
+    SolarState st;
     double worst_82 = 0.0, worst_94 = 0.0;
     // From 2500 B.C. to A.D. 3000, odd fractions of the day included.
     for (double J = 2451545.0 - 36525.0 * 45.0; J < 2451545.0 + 36525.0 * 10.0; J += 3652.5 * 1.7 + 0.3137) {
-        sky.jd_tdt = J + 64.0 / kSecondsPerDay;
-        double mine = siderealTime(J, 0.0);
+        const double jd_tdt = J + 64.0 / kSecondsPerDay;
+        double mine = siderealTime(J, 0.0, jd_tdt, st);
         ASSERT_GE(mine, 0.0);
         ASSERT_LT(mine, kSecondsPerDay);
         double dpsi, deps;
-        eraNut80(sky.jd_tdt, 0.0, &dpsi, &deps);
-        double gast = eraGmst82(J, 0.0) + dpsi * std::cos(eraObl80(sky.jd_tdt, 0.0));
+        eraNut80(jd_tdt, 0.0, &dpsi, &deps);
+        double gast = eraGmst82(J, 0.0) + dpsi * std::cos(eraObl80(jd_tdt, 0.0));
         double ref = wrapSeconds(gast * kSecondsPerDay / kTwoPi);
         worst_82 = std::max(worst_82, secondsApart(mine, ref));
         if (std::fabs(J - 2451545.0) < 36525.0 * 2.0) {
@@ -63,46 +62,23 @@ TEST(SolarSiderealTime, MatchesErfaGmst82WithTheEquationOfTheEquinoxes) {
 }
 
 TEST(SolarSiderealTime, DayStartLongitudeAndReduction) {
-    resetState();
-    sky.jd_tdt = 2451544.5;
+    SolarState st;
+    const double jd_tdt = 2451544.5;
     // At 0h UT (f exactly 0.5) no seconds of the day are added.
-    double at0h = siderealTime(2451544.5, 0.0);
+    double at0h = siderealTime(2451544.5, 0.0, jd_tdt, st);
     double T0 = (2451544.5 - 2451545.0) / 36525.0;
     double g0 = ((-6.2e-06 * T0 + 0.093104) * T0 + 8640184.812866) * T0 + 24110.54841;
     double dpsi, deps;
-    eraNut80(sky.jd_tdt, 0.0, &dpsi, &deps);
-    double e = dpsi * std::cos(eraObl80(sky.jd_tdt, 0.0)) * kSecondsPerDay / kTwoPi;
+    eraNut80(jd_tdt, 0.0, &dpsi, &deps);
+    double e = dpsi * std::cos(eraObl80(jd_tdt, 0.0)) * kSecondsPerDay / kTwoPi;
     EXPECT_NEAR(at0h, wrapSeconds(g0 + e), 1e-6);
     // East longitude adds 240 s per degree, reduced to one day.
-    EXPECT_NEAR(secondsApart(siderealTime(2451544.5, 35.0), at0h), 8400.0, 1e-6);
-    EXPECT_NEAR(wrapSeconds(siderealTime(2451544.5, -170.0) - at0h), wrapSeconds(-40800.0), 1e-6);
-}
-
-TEST(SolarEclipticOfDate, RecoversEclipticCoordinatesOfDate) {
-    // Build a J2000 vector from ecliptic coordinates of date with ERFA's
-    // IAU 1976 precession and obliquity, then convert it back.
-    // Within the IAU 1976 branch of the precession (|T| <= 2).
-    const double dates[] = {2451545.0, 2446895.5, 2378496.5};
-    for (double J : dates) {
-        resetState();
-        const double lon = 1.234, lat = 0.0123, r = 0.9876;
-        double eps = eraObl80(J, 0.0);
-        double ecl[3] = {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon), r * std::sin(lat)};
-        double equ_date[3] = {ecl[0], ecl[1] * std::cos(eps) - ecl[2] * std::sin(eps),
-                              ecl[1] * std::sin(eps) + ecl[2] * std::cos(eps)};
-        double rp[3][3], v[3];
-        eraPmat76(J, 0.0, rp);
-        eraTrxp(rp, equ_date, v);
-        double polar[3];
-        EXPECT_EQ(eclipticOfDate(v, J, polar), 0);
-        EXPECT_NEAR(polar[0], lon, 1e-12) << J;
-        EXPECT_NEAR(polar[1], lat, 1e-12) << J;
-        EXPECT_NEAR(polar[2], r, 1e-15) << J;
-    }
+    EXPECT_NEAR(secondsApart(siderealTime(2451544.5, 35.0, jd_tdt, st), at0h), 8400.0, 1e-6);
+    EXPECT_NEAR(wrapSeconds(siderealTime(2451544.5, -170.0, jd_tdt, st) - at0h), wrapSeconds(-40800.0), 1e-6);
 }
 
 TEST(SolarDiurnalParallax, GeometryOfTheShift) {
-    resetState();
+    Observer observer = jerusalemObserver();
     observer.geocentric_latitude = 0.0;
     observer.geocentric_distance = 1.0;
     const double last = 1.0;
@@ -120,7 +96,7 @@ TEST(SolarDiurnalParallax, GeometryOfTheShift) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double ra = c.ra, dec = c.dec;
-        EXPECT_EQ(diurnalParallax(last, &ra, &dec, moon_au), 0);
+        EXPECT_EQ(diurnalParallax(last, &ra, &dec, moon_au, observer, Trace{}), 0);
         double dra = std::remainder(ra - c.ra, kTwoPi);
         EXPECT_NEAR(dra, c.dra, 1e-12);
         EXPECT_NEAR(dec - c.dec, c.ddec, 1e-12);
@@ -129,32 +105,32 @@ TEST(SolarDiurnalParallax, GeometryOfTheShift) {
     // i.e. southward for a northern observer at the meridian.
     observer.geocentric_latitude = 31.6;
     double ra = last, dec = 0.2;
-    diurnalParallax(last, &ra, &dec, moon_au);
+    diurnalParallax(last, &ra, &dec, moon_au, observer, Trace{});
     EXPECT_LT(dec, 0.2);
     // Beyond 1758.8 AU nothing is done.
     ra = 0.3;
     dec = 0.4;
-    EXPECT_EQ(diurnalParallax(last, &ra, &dec, 1800.0), -1);
+    EXPECT_EQ(diurnalParallax(last, &ra, &dec, 1800.0, observer, Trace{}), -1);
     EXPECT_EQ(ra, 0.3);
     EXPECT_EQ(dec, 0.4);
 }
 
 TEST(SolarDiurnalAberration, RotationVelocityShift) {
-    resetState();
+    Observer observer = jerusalemObserver();
     observer.geocentric_latitude = 0.0;
     observer.geocentric_distance = 1.0;
     double ra = 2.0, dec = 0.0;
-    diurnalAberration(2.0, &ra, &dec);  // on the meridian, on the equator
+    diurnalAberration(2.0, &ra, &dec, observer, Trace{});  // on the meridian, on the equator
     EXPECT_NEAR(ra - 2.0, 1.5472e-06, 1e-15);
     EXPECT_EQ(dec, 0.0);
     ra = 1.0;
     dec = 0.5;
-    diurnalAberration(1.0 + 0.5 * kPi, &ra, &dec);  // six hours west
+    diurnalAberration(1.0 + 0.5 * kPi, &ra, &dec, observer, Trace{});  // six hours west
     EXPECT_NEAR(ra - 1.0, 0.0, 1e-20);
     EXPECT_NEAR(dec - 0.5, 1.5472e-06 * std::sin(0.5), 1e-15);
     ra = 1.0;
     dec = 0.5 * kPi;
-    diurnalAberration(1.0, &ra, &dec);
+    diurnalAberration(1.0, &ra, &dec, observer, Trace{});
     EXPECT_TRUE(std::isfinite(ra));
 }
 
@@ -173,46 +149,40 @@ TEST(SolarTopocentricPlace, HorizonAndEquatorialFieldsAgreeWithErfa) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetState();
-        setCalculationLocation(1);
-        body = c.which_body;
-        sky.tn = c.which_body == kBodyMoon ? 1 : 0;
+        const Observer observer = jerusalemObserver();
+        SolarState st;
         const double J = 2450163.25;
-        sky.jd_tdt = J + 62.0 / 86400.0;
-        double pol[3] = {c.ra, c.dec, c.dist};
-        EXPECT_EQ(topocentricPlace(pol, J), 0);
-        const Time2& s = sky.time2[sky.tn];
+        const double jd_tdt = J + 62.0 / 86400.0;
+        const GeocentricPlace g = {c.ra, c.dec, c.dist, 0.0, 0.0};
+        const BodyMotion motion = {c.which_body, 0.0, 0.0, c.dist};
+        BodyPlace p{};
+        EXPECT_EQ(topocentricPlace(g, J, jd_tdt, motion, observer, st, p, Trace{}), 0);
 
         // The corrected place, by the module's own corrections.
-        double last = siderealTime(J, observer.longitude) * kRadPerDeg / 240.0;
+        double last = siderealTime(J, observer.longitude, jd_tdt, st) * kRadPerDeg / 240.0;
         double ra = c.ra, dec = c.dec;
-        diurnalParallax(last, &ra, &dec, c.dist);
-        diurnalAberration(last, &ra, &dec);
+        diurnalParallax(last, &ra, &dec, c.dist, observer, Trace{});
+        diurnalAberration(last, &ra, &dec, observer, Trace{});
         double phi = observer.latitude * kRadPerDeg;
         double az, el;
         eraHd2ae(last - ra, dec, phi, &az, &el);
-        EXPECT_NEAR(s.azm_nr, az * kDegPerRad, 1e-9);
-        EXPECT_NEAR(s.alt_nr, el * kDegPerRad, 1e-9);
-        EXPECT_EQ(s.refraction, atmosphericRefraction(s.alt_nr));
-        EXPECT_EQ(s.alt, s.alt_nr + s.refraction);
-        EXPECT_EQ(s.azm, s.azm_nr);
-        EXPECT_NEAR(hoursOf(s.tcra_nr_h, s.tcra_nr_m, s.tcra_nr_s), mod2pi(ra) * 12.0 / kPi, 1e-9);
-        EXPECT_NEAR(degreesOf(s.tcdec_nr_sign, s.tcdec_nr_d, s.tcdec_nr_m, s.tcdec_nr_s), dec * kDegPerRad,
+        EXPECT_NEAR(p.azm_nr, az * kDegPerRad, 1e-9);
+        EXPECT_NEAR(p.alt_nr, el * kDegPerRad, 1e-9);
+        EXPECT_EQ(p.refraction, atmosphericRefraction(p.alt_nr, observer));
+        EXPECT_EQ(p.alt, p.alt_nr + p.refraction);
+        EXPECT_EQ(p.azm, p.azm_nr);
+        EXPECT_NEAR(hoursOf(p.tcra_nr.h, p.tcra_nr.m, p.tcra_nr.s), mod2pi(ra) * 12.0 / kPi, 1e-9);
+        EXPECT_NEAR(degreesOf(p.tcdec_nr.sign, p.tcdec_nr.d, p.tcdec_nr.m, p.tcdec_nr.s), dec * kDegPerRad,
                     1e-9);
 
         // With refraction: back to the equator from the raised altitude.
         double ha, dec2;
-        eraAe2hd(az, s.alt * kRadPerDeg, phi, &ha, &dec2);
-        EXPECT_NEAR(hoursOf(s.tcra_h, s.tcra_m, s.tcra_s), mod2pi(last - ha) * 12.0 / kPi, 1e-8);
-        EXPECT_NEAR(degreesOf(s.tcdec_sign, s.tcdec_d, s.tcdec_m, s.tcdec_s), dec2 * kDegPerRad, 1e-8);
-        if (s.alt_nr < -2.0) {
-            EXPECT_EQ(s.refraction, 0.0);
+        eraAe2hd(az, p.alt * kRadPerDeg, phi, &ha, &dec2);
+        EXPECT_NEAR(hoursOf(p.tcra.h, p.tcra.m, p.tcra.s), mod2pi(last - ha) * 12.0 / kPi, 1e-8);
+        EXPECT_NEAR(degreesOf(p.tcdec.sign, p.tcdec.d, p.tcdec.m, p.tcdec.s), dec2 * kDegPerRad, 1e-8);
+        if (p.alt_nr < -2.0) {
+            EXPECT_EQ(p.refraction, 0.0);
         }
-        if (c.which_body == kBodySun) {
-            EXPECT_EQ(sky.time2[0].sun_dist, c.dist);
-        } else {
-            EXPECT_EQ(sky.time2[1].moon_dist, c.dist);
-        }
-        EXPECT_EQ(store_code, 0);
+        EXPECT_EQ(p.distance, c.dist);
     }
 }
