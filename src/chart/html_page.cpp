@@ -261,15 +261,16 @@ void appendDayCell(std::string* out, const MonthGrid& g, const DayCell& c) {
     append(out, c.civil_month != 0 ? civil_month_abbrev[c.civil_month] : "???");
     append(out, " ");
     appendInt(out, c.civil_day);
-    append(out, "</span><span class=\"eqx\"><span class=\"vh\">day from the spring equinox: </span>");
+    append(out, "</span><span class=\"eqx\" title=\"days from the spring equinox\"><span class=\"vh\">day from the "
+                "spring equinox: </span><span class=\"v\">");
     appendInt(out, c.since_equinox);
-    append(out, "</span>");
+    append(out, "</span></span>");
     if (c.sunset_shown) {
         const std::string text = sunsetText(c.sunset.clock);
         if (!text.empty()) {
-            append(out, "<span class=\"sunset\"><span class=\"vh\">sunset at your place: </span>");
+            append(out, "<span class=\"sunset\"><span class=\"vh\">sunset at your place: </span><span class=\"v\">");
             append(out, text);
-            append(out, "</span>");
+            append(out, "</span></span>");
         }
     }
     append(out, "</td>");
