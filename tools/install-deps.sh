@@ -8,6 +8,11 @@ set -euo pipefail
 packages=(cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev tzdata
   groff-base man-db gzip dpkg-dev file lintian hebcal python3 python3-icalendar)
 if [[ "${HALVENOR_FUZZ_DEPS:-0}" == 1 ]]; then packages+=(clang libclang-rt-14-dev); fi
+# The browser tests: headless Chromium, and Node.js with npm for puppeteer-core
+# (a Node.js from another source that brings its own npm is kept).
+packages+=(chromium)
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -261,15 +261,16 @@ void appendDayCell(std::string* out, const MonthGrid& g, const DayCell& c) {
     append(out, c.civil_month != 0 ? civil_month_abbrev[c.civil_month] : "???");
     append(out, " ");
     appendInt(out, c.civil_day);
-    append(out, "</span><span class=\"eqx\"><span class=\"vh\">day from the spring equinox: </span>");
+    append(out, "</span><span class=\"eqx\"><abbr title=\"day counted from the spring equinox, which is day 1\">"
+                "eq.</abbr> <span class=\"v\">");
     appendInt(out, c.since_equinox);
-    append(out, "</span>");
+    append(out, "</span></span>");
     if (c.sunset_shown) {
         const std::string text = sunsetText(c.sunset.clock);
         if (!text.empty()) {
-            append(out, "<span class=\"sunset\"><span class=\"vh\">sunset at your place: </span>");
+            append(out, "<span class=\"sunset\">sunset <span class=\"v\">");
             append(out, text);
-            append(out, "</span>");
+            append(out, "</span></span>");
         }
     }
     append(out, "</td>");
@@ -502,8 +503,9 @@ void appendLegend(std::string* out) {
                 "Shofarim, Trumpets; Y. Kippur, the Day of Atonement; Sukkot, Tabernacles; Fast Ged., the "
                 "Fast of Gedaliah; Fast Est., the Fast of Esther; P.Shushan, Shushan Purim).</p>");
     append(out, "<p>Then the civil date of the day's daylight (Julian calendar before 15 October 1582, "
-                "Gregorian after) and the day's number counted from the spring equinox, which is day 1. "
-                "In years after A.M. 6000, day VI shows the sunset time at your place (ST standard time, "
+                "Gregorian after) and, after eq., the day's number counted from the spring equinox, which is "
+                "day 1. "
+                "In years after A.M. 6000, day VI shows the sunset time at the place you gave (ST standard time, "
                 "DST daylight saving time).</p>");
     append(out, "<p>Q1: Yallop's q of the evening the crescent was first judged visible, and its rating; Q2: q "
                 "and rating of the last evening judged not visible; LG: moonset minus sunset; W: the width "

@@ -1,0 +1,73 @@
+// The HTML calendar beyond the reckoning: building the month pages (with the
+// Friday sunsets at the user's place) and the year's record, and writing the
+// document, for one year and for ten years in one file. The reckoning of each
+// year is left out of the timing. Run alone with
+//   halvenor_bench --benchmark_filter=HtmlPage
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/html_page.h"
+#include "platform/console.h"
+#include "shell/batch_options.h"
+#include "shell/batch_output_html.h"
+#include "shell/batch_year.h"
+#include "shell/reset_state.h"
+#include "shell/time_zone_rule.h"
+
+namespace {
+
+BatchOptions htmlOptions(int32_t first, int32_t last) {
+    BatchOptions o{};
+    o.action = BatchAction::Run;
+    o.first_year = first;
+    o.last_year = last;
+    o.range = first != last;
+    o.report = BatchReport::Chart;
+    o.format = BatchFormat::Html;
+    o.sunset_place = true;
+    o.sunset_long = -74.006;
+    o.sunset_lat = 40.713;
+    o.tz = "America/New_York";
+    return o;
+}
+
+void writeYears(benchmark::State& state, int32_t first, int32_t last) {
+    resetConsole();
+    setConsoleBatchMode(true);
+    const BatchOptions o = htmlOptions(first, last);
+    useTimeZone(o.tz.c_str());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<HtmlYear> years;
+        for (int32_t y = first; y <= last; ++y) {
+            state.PauseTiming();
+            const YearOutcome outcome = reckonBatchYear(o, y);
+            state.ResumeTiming();
+            if (outcome != YearOutcome::Complete) {
+                state.SkipWithError("a year could not be reckoned");
+                return;
+            }
+            years.emplace_back();
+            collectHtmlYear(o, &years.back());
+        }
+        HtmlPageOptions page;
+        page.sunset_clock = htmlSunsetClockText(o);
+        page.shavuot_count = true;
+        std::string html;
+        writeHtmlPage(&html, years, page);
+        bytes = html.size();
+        benchmark::DoNotOptimize(html.data());
+    }
+    state.counters["html_bytes"] = static_cast<double>(bytes);
+    resetConsole();
+}
+
+void BM_HtmlPageOneYear(benchmark::State& state) { writeYears(state, 2026, 2026); }
+BENCHMARK(BM_HtmlPageOneYear)->Unit(benchmark::kMillisecond);
+
+void BM_HtmlPageTenYears(benchmark::State& state) { writeYears(state, 2017, 2026); }
+BENCHMARK(BM_HtmlPageTenYears)->Unit(benchmark::kMillisecond);
+
+}  // namespace
