@@ -79,9 +79,12 @@ Charset charset_from_environment() {
 }
 
 Charset charset = charset_from_environment();
-bool capturing = false;
-std::string captured;
-std::string captured_errors;
+// The capture and the mute belong to the thread that writes: a worker
+// that reckons years (a parallel sweep, a request of the web server) keeps
+// its own output apart from the others'.
+thread_local bool capturing = false;
+thread_local std::string captured;
+thread_local std::string captured_errors;
 
 bool feeding = false;
 std::string fed_input;
@@ -96,14 +99,14 @@ ProgramEndHandler end_handler = nullptr;
 constexpr int kWriteErrorStatus = 1;
 
 bool batch_mode = false;
-bool muted = false;
+thread_local bool muted = false;
 
 // Decoder state of the legend text in cp437 mode. legend_min is the least
 // code point the sequence under way may encode: a smaller one is an overlong
 // (invalid) form and shows as '?', not as the character it disguises.
-char32_t legend_cp = 0;
-int legend_pending = 0;
-char32_t legend_min = 0;
+thread_local char32_t legend_cp = 0;
+thread_local int legend_pending = 0;
+thread_local char32_t legend_min = 0;
 
 // Set once standard output has failed: nothing more is written to it.
 bool output_failed = false;

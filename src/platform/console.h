@@ -36,7 +36,8 @@ void pauseConsole();
 void setConsoleBatchMode(bool on);
 // While muted, conPrintf/conPuts/conPutc/putGlyph write nothing (standard
 // error is not affected): a batch job keeps the dialogue of the reckoning
-// out of its document. Off at start and after resetConsole.
+// out of its document. Off at start and after resetConsole; for the calling
+// thread only.
 void setConsoleMuted(bool muted);
 
 // Code page 437 glyphs the program draws, by their code.
@@ -100,7 +101,8 @@ using ProgramEndHandler = void (*)(int status);
 void setProgramEndHandler(ProgramEndHandler handler);  // nullptr = default
 
 // ---- Test seams --------------------------------------------------------
-// Capture output in memory instead of standard output.
+// Capture output in memory instead of standard output (for the calling
+// thread: each thread has its own capture and its own mute).
 void consoleCaptureBegin();
 std::string consoleCaptureTake();  // returns and clears what was captured
 void consoleCaptureEnd();
