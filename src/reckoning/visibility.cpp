@@ -89,7 +89,7 @@ char yallopRating(double q) {
     return 'A';
 }
 
-bool judgeEvening(Reckoner& r, int16_t m) {
+bool judgeEvening(Reckoner& r, int16_t m, bool full_month) {
     const Time2& sun = r.sky.time2[0];
     Time2& moon = r.sky.time2[1];
     bool degenerate = false;
@@ -149,18 +149,23 @@ bool judgeEvening(Reckoner& r, int16_t m) {
     const double av_min = yallopCurve(w);
     const double q = (av - av_min) / 10.0;
     const double lag = (moon.mset_h - sun.sset_h) + (moon.mset_m - sun.sset_m) / 60.0 +
-                       (moon.mset_s - sun.sset_s) / 3600.0;
+                       (moon.mset_s - sun.sset_s) / 3600.0 + hoursBetweenSlotDates(sun, moon);
     const char rating = degenerate ? 'F' : yallopRating(q);
     const bool accepted = rating == 'A' || rating == 'B';
 
-    if (m < 1 || m > kMonthRecords) return accepted;
+    if (m < 1 || m > kMonthRecords) return accepted || full_month;
     MonthRecord& rec = r.year.mnths[m - 1];
-    if (!accepted) {
+    if (full_month && !accepted) {
+        // The evening that ends day 30 of the month before: the new month
+        // begins after it whether or not the crescent is judged visible.
+        rec.rating = kThirtyDayRuleRating;
+    } else if (!accepted) {
         rec.q_prev = q;
         rec.rating_prev = rating;
         return false;
+    } else {
+        rec.rating = rating;
     }
-    rec.rating = rating;
     rec.al = al;
     rec.av = av;
     rec.av_min = av_min;

@@ -12,4 +12,10 @@ double angularSeparationGeo(const Sky& sky, int a, int b);   // degrees, apparen
 char yallopRating(double q);
 
 // Rates the evening in slots 0 and 1 for month m; true = accepted (A, B).
-bool judgeEvening(Reckoner& r, int16_t m);
+// full_month: the evening ends day 30 of the month before, and the month
+// begins after it in any case (the full-month rule of a sighted calendar);
+// a rejected evening is then recorded with the rating kThirtyDayRuleRating.
+bool judgeEvening(Reckoner& r, int16_t m, bool full_month = false);
+
+// The rating of a month whose first day was set by the 30-day rule.
+constexpr char kThirtyDayRuleRating = 'R';

@@ -28,6 +28,8 @@ constexpr double kDaysBeforeEquinox = 17.0;
 // The next evening examined lies 28 days after an accepted one, 27 after a
 // rejected month I (origin + 27, then i = 1 or i = 0).
 constexpr double kDaysToNextSearch = 27.0;
+// After a month found, evening origin + 3 ends its day 30.
+constexpr int16_t kThirtyDayEvening = 3;
 // Month I is rejected at most about once a year; a candidate rejected this
 // many times in a row (a full year of lunations) means no month I exists
 // for the equinox day in hand, and the year cannot be reckoned.
@@ -111,13 +113,25 @@ YearOutcome reckonYear(Program& p) {
     double origin = p.year.equinox_jd - kDaysBeforeEquinox;
     int16_t i = 0;
     int month_one_rejections = 0;
+    // Whether the search follows a month already found (origin is its
+    // evening + 27 days): the evening origin + 3 then ends its day 30.
+    bool after_month = false;
     while (i < kEveningWindow) {
         applyCalculationLocation(p);
-        if (examineEvening(r, origin + i) == EveningOutcome::ReadyForAssessment) {
-            const int16_t sought = p.year.month_counter;
+        const int16_t sought = p.year.month_counter;
+        const bool full_month = after_month && i == kThirtyDayEvening && sought >= 1 && sought <= kMonthRecords;
+        MonthRecord kept{};
+        if (full_month) kept = p.year.mnths[sought - 1];
+        const EveningOutcome outcome = examineEvening(r, origin + i);
+        if (full_month) {
+            // The evening before is the last rejected one of the month.
+            p.year.mnths[sought - 1].q_prev = kept.q_prev;
+            p.year.mnths[sought - 1].rating_prev = kept.rating_prev;
+        }
+        if (outcome == EveningOutcome::ReadyForAssessment || full_month) {
             bool complete = false;
             bool recorded = false;
-            if (judgeEvening(r, sought)) {
+            if (judgeEvening(r, sought, full_month)) {
                 complete = recordMonth(r);
                 recorded = complete || p.year.month_counter != sought;
             }
@@ -149,10 +163,12 @@ YearOutcome reckonYear(Program& p) {
                         return YearOutcome::NoMonthFound;
                     }
                     origin = p.year.mnths[0].jd + kDaysToNextSearch;
+                    after_month = true;
                     i = 0;
                     continue;
                 }
                 origin = p.year.mnths[p.year.month_counter - 2].jd + kDaysToNextSearch;
+                after_month = true;
                 i = 0;
             }
         }

@@ -34,3 +34,7 @@ int16_t storeSlotDate(Sky& sky, double jd, int16_t slot) {
     s.ut_s = clock.s;
     return 0;
 }
+
+double hoursBetweenSlotDates(const Time2& from, const Time2& to) {
+    return (calendarToJulian(to.year, to.month, to.day) - calendarToJulian(from.year, from.month, from.day)) * 24.0;
+}

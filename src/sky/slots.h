@@ -106,6 +106,12 @@ inline double topocentricAirlessDecDeg(const Time2& s) {
     return s.tcdec_nr_sign * sexagesimal(s.tcdec_nr_d, s.tcdec_nr_m, s.tcdec_nr_s);
 }
 
+// Hours from 0h UT of the civil date held in slot `from` to 0h UT of the
+// civil date held in slot `to`: the set times of a slot count from its own
+// date, so a moonset and a sunset of one evening held in slots of different
+// dates (a sunset after 0h UT) are compared through this.
+double hoursBetweenSlotDates(const Time2& from, const Time2& to);
+
 // Makes slot the current slot and fills its date, weekday, clock time and
 // jd from a Julian date. An index outside 0..9 ends the program (status 0).
 int16_t storeSlotDate(Sky& sky, double jd, int16_t slot);
