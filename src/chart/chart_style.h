@@ -15,3 +15,13 @@ struct ChartStyle {
     int16_t omer_week = 0;             // 0..7
     int16_t omer_active = 0;
 };
+
+// The counters as they stand before the first chart: the style is kept.
+inline void startChartCounters(ChartStyle& style) {
+    const ChartStyle start{};
+    style.shavuot_weekday = start.shavuot_weekday;
+    style.shavuot_weekday_band = start.shavuot_weekday_band;
+    style.omer_count = start.omer_count;
+    style.omer_week = start.omer_week;
+    style.omer_active = start.omer_active;
+}

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "chart/chart_style.h"
 #include "history/places.h"
 #include "platform/console.h"
 #include "reckoning/equinox.h"
@@ -93,7 +94,19 @@ YearOutcome reckonYear(Program& p) {
     if (p.session.first_run_flag == kDateOfSlot) {
         computeForSlot(p.sky, p.session.observer, kBodySun, 0, kDateFromSlot);
     } else {
+        // Every typed or listed year is reckoned as right after start-up:
+        // nothing of the years reckoned before (slots, clock times, month
+        // records, the chart's counters, the observer of the last month)
+        // enters it. The year entry reads the slot of the year last shown
+        // (entries 47-49 and 51) and sets the first-month adjustment.
+        p.year = ReckonedYear{};
         const int32_t year = enterYear(p, p.session.first_run_flag);
+        p.sky = Sky{};
+        p.sky.sun_computations = 1;
+        startChartCounters(p.session.chart);
+        setCalculationLocation(p.session.observer, p.session.calculation_location_override != 0
+                                                       ? p.session.calculation_location_override
+                                                       : kJerusalem);
         computeForSlot(p.sky, p.session.observer, kBodySun, 0, typedYearDate(year));
     }
     p.session.first_run_flag = 0;
