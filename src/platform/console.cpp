@@ -315,6 +315,8 @@ std::string consoleErrorTake() {
     return out;
 }
 
+void conWrite(const std::string& text) { writeOut(text.data(), text.size()); }
+
 void conPuts(const char* text) { writeOut(text, std::strlen(text)); }
 void conPutc(char c) { writeOut(&c, 1); }
 void conFlush() {

@@ -16,6 +16,7 @@
 void conPrintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void conVprintf(const char* fmt, va_list ap);
 void conPuts(const char* text);   // no newline added
+void conWrite(const std::string& text);  // every byte, NULs included
 void conPutc(char c);
 void conFlush();
 // A line for standard error (batch diagnostics, the no-month message);

@@ -16,6 +16,7 @@
 #include "shell/batch_output_text.h"
 #include "shell/batch_times_job.h"
 #include "shell/year_loop.h"
+#include "shell/year_sweep.h"
 #include "shell/program.h"
 #include "shell/batch_year.h"
 #include "shell/dst_rule_note.h"
@@ -124,69 +125,94 @@ void runBatch(int argc, char** argv) {
     progress.shown = o.range && progress.total > 1 && isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1;
     int status = 0;
     long written = 0;
-    BatchYearRecord record{};
-    for (int32_t year = first; year <= last; ++year) {
+    int32_t last_finished = first;
+
+    // Each year on a fresh program of its own, written into text of its own
+    // (the worker's capture), then handed on here in year order.
+    const auto make = [&](int32_t year) {
+        SweptYear y;
+        y.year = year;
         if (year == 0 && o.event == 0) {  // there is no year 0
-            ++progress.done;
-            continue;
+            y.skipped = true;
+            return y;
         }
-        drawProgress(&progress, year);
+        consoleCaptureBegin();
         // Every year from a fresh program: the state right after start-up.
         Program program;
         const YearOutcome outcome = reckonBatchYear(program, o, year);
-        ++progress.done;
-        drawProgress(&progress, year);
+        const std::string year_text = civilYearText(batchRequestedYear(o, year));
         if (program.sky.delta_t_warning_given) {
             // The interactive program shows this on the screen, which a batch
             // job keeps out of its document.
-            clearProgressLine(progress);
-            progress.percent = -1;
-            conErrorf("halvenor: note: %s: Delta T is not calculated before 2489 B.C.; it was taken as 0 for the "
-                      "dates of this reckoning that lie before\n",
-                      civilYearText(batchRequestedYear(o, year)).c_str());
+            y.notes += "halvenor: note: " + year_text +
+                       ": Delta T is not calculated before 2489 B.C.; it was taken as 0 for the dates of this "
+                       "reckoning that lie before\n";
         }
         if (outcome != YearOutcome::Complete) {
-            clearProgressLine(progress);
-            progress.percent = -1;
-            conErrorf("halvenor: %s cannot be reckoned: %s; the year is left out\n",
-                      civilYearText(batchRequestedYear(o, year)).c_str(), yearFailureText(program));
-            status = kStatusNoMonth;
+            y.notes += "halvenor: " + year_text + " cannot be reckoned: " + yearFailureText(program) +
+                       "; the year is left out\n";
             if (o.format == BatchFormat::Json && !o.range) {
                 // The document stays valid JSON: the year with its error.
                 writeJsonYearError(batchRequestedYear(o, year), o.event, yearFailureText(program));
                 conPutc('\n');
             }
-            continue;
+        } else {
+            y.complete = true;
+            BatchYearRecord record{};
+            if (machineFormat(o.format) || months || holy_days || times) collectYearRecord(program, o, &record);
+            // The separators of a JSON list are written when the years are
+            // put together, as only then is it known which came before.
+            if (times) {
+                writeTimesJobYear(program, o, record, 0, tag, dtstamp);
+            } else switch (o.format) {
+                case BatchFormat::Csv:
+                    if (months) writeCsvMonths(record); else writeCsvHolyDays(record);
+                    break;
+                case BatchFormat::Json:
+                    writeJsonYear(record, months, holy_days);
+                    if (!o.range) conPutc('\n');
+                    break;
+                case BatchFormat::Ics:
+                    if (months) writeIcsMonths(record, tag, dtstamp); else writeIcsHolyDays(record, tag, dtstamp);
+                    break;
+                case BatchFormat::Html: break;
+                case BatchFormat::Text:
+                    if (months) {
+                        writeTextMonths(record);
+                    } else if (holy_days) {
+                        writeTextHolyDays(record);
+                    } else {
+                        writeTextScreen(program, o.report);
+                    }
+                    break;
+            }
         }
-        if (machineFormat(o.format) || months || holy_days || times) collectYearRecord(program, o, &record);
-        if (times) {
-            writeTimesJobYear(program, o, record, written, tag, dtstamp);
-        } else switch (o.format) {
-            case BatchFormat::Csv:
-                if (months) writeCsvMonths(record); else writeCsvHolyDays(record);
-                break;
-            case BatchFormat::Json:
-                if (o.range && written > 0) writeJsonArraySeparator();
-                writeJsonYear(record, months, holy_days);
-                if (!o.range) conPutc('\n');
-                break;
-            case BatchFormat::Ics:
-                if (months) writeIcsMonths(record, tag, dtstamp); else writeIcsHolyDays(record, tag, dtstamp);
-                break;
-            case BatchFormat::Html: break;
-            case BatchFormat::Text:
-                if (months) {
-                    writeTextMonths(record);
-                } else if (holy_days) {
-                    writeTextHolyDays(record);
-                } else {
-                    writeTextScreen(program, o.report);
-                }
-                break;
+        y.document = consoleCaptureTake();
+        y.notes += consoleErrorTake();
+        consoleCaptureEnd();
+        return y;
+    };
+    const auto emit = [&](SweptYear& y) {
+        if (y.skipped) return;
+        last_finished = y.year;
+        if (!y.notes.empty()) {
+            clearProgressLine(progress);
+            progress.percent = -1;
+            conErrorf("%s", y.notes.c_str());
         }
-        ++written;
+        if (!y.complete) status = kStatusNoMonth;
+        if (y.complete && o.range && o.format == BatchFormat::Json && written > 0) writeJsonArraySeparator();
+        conWrite(y.document);
+        if (y.complete) ++written;
         conFlush();
-    }
+        drawProgress(&progress, last_finished);
+    };
+    const auto finished = [&](long count) {
+        progress.done = count;
+        drawProgress(&progress, last_finished);
+    };
+    drawProgress(&progress, first);
+    sweepYears(first, last, sweepThreads(o.range ? o.jobs : 1), make, emit, finished);
     clearProgressLine(progress);
 
     if (times) {

@@ -22,6 +22,8 @@ constexpr int kLastEvent = kPresetCount;
 constexpr double kMaxZoneHours = 14.0;  // the widest offsets in use are -12 and +14
 constexpr double kMaxLongitude = 180.0;
 constexpr double kMaxLatitude = 90.0;
+constexpr long kMinJobs = 1;
+constexpr long kMaxJobs = 256;
 
 enum OptionCode : int {
     kOptYear = 1000,
@@ -39,6 +41,7 @@ enum OptionCode : int {
     kOptHelp,
     kOptVersion,
     kOptIcsTimed,
+    kOptJobs,
 };
 
 const option kLongOptions[] = {
@@ -57,6 +60,7 @@ const option kLongOptions[] = {
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
     {"ics-timed", no_argument, nullptr, kOptIcsTimed},
+    {"jobs", required_argument, nullptr, kOptJobs},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -179,6 +183,7 @@ bool isSingleValueOption(int code) {
         case kOptZone:
         case kOptTz:
         case kOptCharset:
+        case kOptJobs:
             return true;
         default:
             return false;
@@ -253,6 +258,9 @@ const char* batchUsageText() {
            "                       daylight-saving rules of the place and year)\n"
            "  --no-shavuot-count   do not mark the count to Shavuot in the chart\n"
            "  --charset C          utf8 | cp437 (wins over HALVENOR_CHARSET)\n"
+           "  --jobs N             with --years: reckon the years on N threads (1-256;\n"
+           "                       default: the number of online cores); the output is\n"
+           "                       the same for any N\n"
            "  --help               this text\n"
            "  --version            the program's version\n"
            "\n"
@@ -387,6 +395,16 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
             case kOptNoShavuot:
                 o.no_shavuot_count = true;
                 break;
+            case kOptJobs: {
+                char* end = nullptr;
+                errno = 0;
+                const long n = std::strtol(arg, &end, 10);
+                if (end == arg || *end != '\0' || errno != 0 || n < kMinJobs || n > kMaxJobs) {
+                    return refuse(std::string("--jobs must be a whole number from 1 to 256, not '") + arg + "'");
+                }
+                o.jobs = static_cast<int>(n);
+                break;
+            }
             case kOptCharset:
                 if (std::strcmp(arg, "utf8") == 0) {
                     o.charset_cp437 = false;

@@ -41,6 +41,7 @@ struct BatchOptions {
     bool ics_timed;              // --ics-timed: holy days as timed events
     bool charset_given;
     bool charset_cp437;          // --charset cp437 (else utf8)
+    int jobs;                    // --jobs N, 0 = the number of online cores
 };
 
 // Parses argv[1..argc-1]. Returns 0 and fills *out, or 2 with the one-line

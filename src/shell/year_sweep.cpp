@@ -1,0 +1,103 @@
+// The parallel year sweep: workers take the next year to make, wait while
+// they run more than a window ahead of the year to be handed on, and leave
+// their result in the window; the calling thread hands the results on in
+// year order.
+#include "shell/year_sweep.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Finished years held at most, per thread.
+constexpr long kWindowPerThread = 4;
+constexpr long kMinWindow = 16;
+
+}  // namespace
+
+int sweepThreads(int jobs) {
+    if (jobs > 0) return jobs;
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+void sweepYears(int32_t first, int32_t last, int threads, const std::function<SweptYear(int32_t)>& make,
+                const std::function<void(SweptYear&)>& emit, const std::function<void(long)>& finished) {
+    if (last < first) return;
+    const long count = static_cast<long>(last) - first + 1;
+    if (threads <= 1 || count == 1) {
+        for (long k = 0; k < count; ++k) {
+            SweptYear y = make(static_cast<int32_t>(first + k));
+            finished(k + 1);
+            emit(y);
+        }
+        return;
+    }
+    if (threads > count) threads = static_cast<int>(count);
+    const long window = std::max(kMinWindow, kWindowPerThread * threads);
+
+    std::mutex mutex;
+    std::condition_variable ready;    // a result arrived (for the emitting thread)
+    std::condition_variable advance;  // the next year was handed on (for the workers)
+    std::map<long, SweptYear> done;   // finished years not yet handed on
+    long next_to_take = 0;            // index of the next year a worker takes
+    long next_to_emit = 0;            // index of the next year to hand on
+    long finished_count = 0;
+
+    auto worker = [&]() {
+        for (;;) {
+            long k;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (next_to_take >= count) return;
+                k = next_to_take++;
+                // Stay within the window ahead of the year to be handed on.
+                advance.wait(lock, [&] { return k < next_to_emit + window; });
+            }
+            SweptYear y = make(static_cast<int32_t>(first + k));
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                done.emplace(k, std::move(y));
+                ++finished_count;
+            }
+            ready.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(threads));
+    for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
+
+    long reported = 0;
+    while (next_to_emit < count) {
+        SweptYear y;
+        long finished_now;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ready.wait(lock, [&] { return done.count(next_to_emit) != 0 || finished_count != reported; });
+            finished_now = finished_count;
+            auto it = done.find(next_to_emit);
+            if (it == done.end()) {
+                lock.unlock();
+                reported = finished_now;
+                finished(finished_now);
+                continue;
+            }
+            y = std::move(it->second);
+            done.erase(it);
+            ++next_to_emit;
+        }
+        advance.notify_all();
+        if (finished_now != reported) {
+            reported = finished_now;
+            finished(finished_now);
+        }
+        emit(y);
+    }
+    for (std::thread& t : pool) t.join();
+}
