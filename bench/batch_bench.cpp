@@ -21,7 +21,6 @@ void BM_BatchSweepCsv(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         resetConsole();
-        resetState();
         setProgramEndHandler(throwOnEnd);
         consoleCaptureBegin();
         std::vector<std::string> args = {"halvenor", "--years", "-2489..3000", "--format", "csv"};
@@ -57,7 +56,6 @@ void BM_TimesReportOneYear(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         resetConsole();
-        resetState();
         setProgramEndHandler(throwOnEnd);
         consoleCaptureBegin();
         std::vector<std::string> args = {"halvenor", "--year",   "2026", "--report", "times", "--format",

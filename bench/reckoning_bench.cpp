@@ -1,12 +1,12 @@
 // One whole year reckoning (year entry, three equinoxes, fourteen months)
-// from a fresh state, with the number of Sun and Moon computations it took.
+// on a fresh program, with the number of Sun and Moon computations it took.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/console.h"
 #include "reckoning/slot_compute.h"
-#include "reckoning/state.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 
 namespace {
@@ -16,13 +16,14 @@ struct BenchProgramEnded {
 };
 [[noreturn]] void throwOnEnd(int status) { throw BenchProgramEnded{status}; }
 
-// Reckons the typed year from a fresh state; output is captured and dropped.
-YearOutcome reckonTypedYear(int year) {
-    resetState();
-    startUp();
-    first_run_flag = 0;
+// Reckons the typed year on p, made a fresh program first; output is
+// captured and dropped.
+YearOutcome reckonTypedYear(Program& p, int year) {
+    p = Program();
+    startUp(p);
+    p.session.first_run_flag = 0;
     consoleFeedInput(std::to_string(year) + "\n");
-    const YearOutcome outcome = reckonYear();
+    const YearOutcome outcome = reckonYear(p);
     consoleCaptureTake();
     return outcome;
 }
@@ -32,16 +33,17 @@ void BM_ReckonOneYear(benchmark::State& state) {
     setProgramEndHandler(throwOnEnd);
     consoleCaptureBegin();
     bool complete = true;
+    Program p;
     for (auto _ : state) {
-        complete = reckonTypedYear(year) == YearOutcome::Complete && complete;
-        benchmark::DoNotOptimize(mnths[13].jd);
+        complete = reckonTypedYear(p, year) == YearOutcome::Complete && complete;
+        benchmark::DoNotOptimize(p.year.mnths[13].jd);
     }
     consoleCaptureEnd();
     consoleUseStdin();
     setProgramEndHandler(nullptr);
     if (!complete) state.SkipWithError("the year did not yield fourteen months");
-    state.counters["sun_computations"] = static_cast<double>(sky.sun_computations);
-    state.counters["moon_computations"] = static_cast<double>(sky.moon_computations);
+    state.counters["sun_computations"] = static_cast<double>(p.sky.sun_computations);
+    state.counters["moon_computations"] = static_cast<double>(p.sky.moon_computations);
 }
 BENCHMARK(BM_ReckonOneYear)->Arg(34)->Arg(-1632)->Arg(2000)->Unit(benchmark::kMillisecond);
 

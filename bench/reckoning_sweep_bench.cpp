@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "reckoning/state.h"
 #include "shell/year_entry.h"
 #include "year_sweep.h"
 
@@ -16,11 +15,12 @@ void BM_ReckoningSweepAllYears(benchmark::State& state) {
     long years = 0, complete = 0, no_month = 0, with_nan = 0, ended = 0;
     double slowest_ms = 0.0;
     int slowest_year = 0;
+    Program p;
     for (auto _ : state) {
         for (int year = kFirstYear; year <= 3000; ++year) {
             if (year == 0) continue;
             ++years;
-            const SweepYear r = reckonTypedYear(year);
+            const SweepYear r = reckonTypedYear(p, year);
             if (r.ended) {
                 ++ended;
                 std::fprintf(stderr, "year %d: the program ended with status %d\n", year, r.status);
@@ -32,13 +32,13 @@ void BM_ReckoningSweepAllYears(benchmark::State& state) {
             }
             if (r.outcome == YearOutcome::Complete) {
                 ++complete;
-                if (!yearFieldsAreFinite()) {
+                if (!yearFieldsAreFinite(p.year)) {
                     ++with_nan;
                     std::fprintf(stderr, "year %d: a field is not a finite number\n", year);
                 }
             } else {
                 ++no_month;
-                std::fprintf(stderr, "year %d: cannot be reckoned: %s\n", year, yearFailureText());
+                std::fprintf(stderr, "year %d: cannot be reckoned: %s\n", year, yearFailureText(p));
             }
         }
     }

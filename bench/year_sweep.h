@@ -1,6 +1,6 @@
 // Shared by the sweeps over many years (the reckoning benchmark and
 // tools/year_range_sweep.cpp): one year reckoned the way "Choose Another
-// Year" does it, from a fresh state, and the check that its records hold
+// Year" does it, on a fresh program, and the check that its records hold
 // only finite numbers.
 #pragma once
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "reckoning/year.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 
 struct SweepYear {
@@ -25,18 +25,19 @@ struct SweepProgramEnded {
 };
 [[noreturn]] inline void sweepThrowOnEnd(int status) { throw SweepProgramEnded{status}; }
 
-// Reckons the typed civil year (no menu), its screen output discarded.
-inline SweepYear reckonTypedYear(int32_t year) {
+// Reckons the typed civil year (no menu) on p, which it makes a fresh
+// program first; its screen output is discarded and its records stay in p.
+inline SweepYear reckonTypedYear(Program& p, int32_t year) {
     SweepYear r{YearOutcome::NoMonthFound, false, 0, 0.0};
-    resetState();
-    startUp();
-    first_run_flag = 0;  // the typed year, not the start-up default
+    p = Program();
+    startUp(p);
+    p.session.first_run_flag = 0;  // the typed year, not the start-up default
     setProgramEndHandler(sweepThrowOnEnd);
     consoleCaptureBegin();
     consoleFeedInput(std::to_string(year) + "\n");
     const auto t0 = std::chrono::steady_clock::now();
     try {
-        r.outcome = reckonYear();
+        r.outcome = reckonYear(p);
     } catch (const SweepProgramEnded& e) {
         r.ended = true;
         r.status = e.status;
@@ -51,18 +52,18 @@ inline SweepYear reckonTypedYear(int32_t year) {
 }
 
 // Every month, holy-day and equinox field of the reckoned year is finite.
-inline bool yearFieldsAreFinite() {
-    for (const MonthRecord& m : mnths) {
+inline bool yearFieldsAreFinite(const ReckonedYear& y) {
+    for (const MonthRecord& m : y.mnths) {
         const double fields[] = {m.day, m.jd,    m.al,         m.av,       m.av_min,  m.q_prev,  m.q,
                                  m.lag, m.tbest, m.crescent_w, m.parallax, m.calc_long, m.calc_lat};
         for (double f : fields) {
             if (!std::isfinite(f)) return false;
         }
     }
-    for (const HolyDay& h : holy_days) {
+    for (const HolyDay& h : y.holy_days) {
         if (!std::isfinite(h.day) || !std::isfinite(h.jd)) return false;
     }
-    for (double e : {equinox_jd, prev_equinox_jd, next_equinox_jd}) {
+    for (double e : {y.equinox_jd, y.prev_equinox_jd, y.next_equinox_jd}) {
         if (!std::isfinite(e)) return false;
     }
     return true;

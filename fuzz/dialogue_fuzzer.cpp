@@ -1,7 +1,7 @@
 // Runs the whole interactive program in-process on an arbitrary byte string
-// as the keyboard input. State is reset before every run, the number of
-// prompts one run may answer is bounded, and the end of the program unwinds
-// back here instead of ending the process. A run that prints a non-finite
+// as the keyboard input. Every run has a fresh program of its own, the
+// number of prompts one run may answer is bounded, and the end of the
+// program unwinds back here instead of ending the process. A run that prints a non-finite
 // number ("nan", "inf") is reported as a fault.
 //
 // A first input byte of 0x01 is not typed: it switches the console to code
@@ -13,7 +13,7 @@
 
 #include "platform/console.h"
 #include "platform/legend_file.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 
 namespace {
@@ -64,7 +64,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
     resetConsole();
-    resetState();
     if (!input.empty() && static_cast<unsigned char>(input[0]) == kCp437Switch) {
         setConsoleCharset(Charset::Cp437);
         input.erase(0, 1);
@@ -75,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     consoleFeedInput(input);
     console_read_limit = kPromptLimit;
     try {
-        startUp();
-        runYearLoop();
+        // The program's state, as main builds it, new for every input.
+        Program program;
+        startUp(program);
+        runYearLoop(program);
     } catch (const RunEnded&) {
     }
     const std::string out = consoleCaptureTake();

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "../bench/year_sweep.h"
-#include "reckoning/state.h"
 #include "time/calendar.h"
 #include "shell/year_entry.h"
 
@@ -80,12 +79,13 @@ int main(int argc, char** argv) {
     int32_t farthest_year = 0;
     double slowest_ms = 0.0;
     int32_t slowest_year = 0;
+    Program p;  // each year is reckoned on it afresh
     const auto start = std::chrono::steady_clock::now();
     for (int64_t y = first; y <= last; y += step) {
         if (y == 0) continue;
         const int32_t year = static_cast<int32_t>(y);
         ++years;
-        const SweepYear r = reckonTypedYear(year);
+        const SweepYear r = reckonTypedYear(p, year);
         if (r.ended) {
             ended.push_back(year);
             std::fprintf(stderr, "year %d: the program ended with status %d\n", int{year}, r.status);
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             slowest_year = year;
         }
         const YearOutcome outcome = r.outcome;
-        const double lead = calendarToJulian(year, 6, 0.0) - equinox_jd;
+        const double lead = calendarToJulian(year, 6, 0.0) - p.year.equinox_jd;
         if (!(lead >= 0.0 && lead <= kMaxEquinoxLeadDays)) far_equinox.push_back(year);
         if (std::fabs(lead) > std::fabs(farthest_lead)) {
             farthest_lead = lead;
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
         }
         if (outcome == YearOutcome::Complete) {
             ++complete;
-            if (!yearFieldsAreFinite()) not_finite.push_back(year);
-            if (mnths[0].year != year) other_year.push_back(year);
+            if (!yearFieldsAreFinite(p.year)) not_finite.push_back(year);
+            if (p.year.mnths[0].year != year) other_year.push_back(year);
         } else if (outcome == YearOutcome::NoMonthFound) {
             no_month.push_back(year);
         } else {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "reckoning/state.h"
+#include "reckoning/names.h"
 #include "support/program_run.h"
 
 namespace {

@@ -9,9 +9,8 @@
 
 #include "platform/console.h"
 #include "platform/legend_file.h"
-#include "reckoning/state.h"
 #include "shell/legend.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 #include "support/harness.h"
 
@@ -59,18 +58,17 @@ bool printsNonFinite(const std::string& text) {
 }
 
 // The whole interactive program on a typed input, as the dialogue harness
-// runs it: fresh state, the fixture legend, output captured.
+// runs it: a fresh program, the fixture legend, output captured.
 struct ProgramRun {
     int status;
     std::string out;
 };
-ProgramRun runProgram(const std::string& input) {
-    resetState();
+ProgramRun runProgram(Program& program, const std::string& input) {
     setLegendFileOverride(std::string(HALVENOR_FIXTURES) + "/e2e/legend.txt");
     ProgramRun run{};
-    run.status = runCaptured(input, [] {
-        startUp();
-        runYearLoop();
+    run.status = runCaptured(input, [&] {
+        startUp(program);
+        runYearLoop(program);
     }, &run.out);
     consoleErrorTake();
     setLegendFileOverride("");
@@ -133,12 +131,14 @@ TEST(RobustDialogue, CoordinateBeyondAnyPlaceIsNotTaken) {
         {"9\n200,30,0\n-95,0,0\n9999\nn\n11\n", 200.5, -95.0, 9999.0},
     };
     for (const Case& c : cases) {
-        ProgramRun run = runProgram(c.input);
+        Program program;
+        ProgramRun run = runProgram(program, c.input);
+        const UserPlace& place = program.session.place;
         EXPECT_EQ(run.status, 0) << c.input;
         EXPECT_FALSE(printsNonFinite(run.out)) << c.input;
-        EXPECT_NEAR(sunset_long, c.lon, 1e-8) << c.input;
-        EXPECT_NEAR(sunset_lat, c.lat, 1e-8) << c.input;
-        EXPECT_EQ(time_zone, c.zone) << c.input;
+        EXPECT_NEAR(place.sunset_long, c.lon, 1e-8) << c.input;
+        EXPECT_NEAR(place.sunset_lat, c.lat, 1e-8) << c.input;
+        EXPECT_EQ(place.time_zone, c.zone) << c.input;
         EXPECT_EQ(run.out.find("00000000000000000000"), std::string::npos) << c.input;
     }
 }

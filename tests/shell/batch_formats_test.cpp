@@ -11,13 +11,12 @@
 
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
 #include "shell/batch_fields.h"
 #include "shell/batch_options.h"
 #include "shell/batch_output_csv.h"
 #include "shell/batch_output_ics.h"
 #include "shell/batch_output_json.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "shell/time_zone_rule.h"
 #include "support/harness.h"
 
@@ -299,7 +298,7 @@ TEST(BatchFormatsZone, OffsetsFollowTheRulesOfThePlaceAndYear) {
     TzGuard guard;
     useTimeZone("America/New_York");
     struct Case {
-        double sky.jd_ut;
+        double jd_ut;
         double offset;
         bool dst;
     };
@@ -335,20 +334,24 @@ bool fakeRule(double, double* offset, bool* dst) {
 bool refusingRule(double, double*, bool*) { return false; }
 
 TEST(BatchFormatsZone, SunsetCellUsesTheZoneRule) {
-    resetState();
-    sunset_long = 35.2;
-    sunset_lat = 31.78;
-    sunset_place_entered = true;
-    mnths[0].jd = 2460857.2;  // an evening in July 2025
-    auto cell = [](int16_t day) {
+    Program p;
+    UserPlace& place = p.session.place;
+    place.sunset_long = 35.2;
+    place.sunset_lat = 31.78;
+    place.sunset_place_entered = true;
+    p.year.mnths[0].jd = 2460857.2;  // an evening in July 2025
+    auto cell = [&p](int16_t day) {
         std::string out;
-        runCaptured("", [day] { sunsetCell(0, day); }, &out);
+        runCaptured("", [&p, day] {
+            ChartContext cx = chartContextOf(p);
+            sunsetCell(cx, 0, day);
+        }, &out);
         return out;
     };
-    time_zone = 3.0;
-    dst = 0;
+    place.time_zone = 3.0;
+    place.dst = 0;
     const std::string fixed = cell(1);  // "h:mm ST " at UT+3
-    sunset_zone_rule = fakeRule;
+    place.sunset_zone_rule = fakeRule;
     rule_offset = 3.0;
     rule_dst = true;
     const std::string ruled = cell(1);
@@ -362,10 +365,10 @@ TEST(BatchFormatsZone, SunsetCellUsesTheZoneRule) {
     const std::string earlier = cell(1);
     EXPECT_NE(earlier.substr(0, 5), fixed.substr(0, 5));
     EXPECT_EQ(earlier.substr(5), " ST ");
-    sunset_zone_rule = refusingRule;
+    place.sunset_zone_rule = refusingRule;
     EXPECT_EQ(cell(1), std::string(9, ' '));
-    resetState();
-    EXPECT_EQ(sunset_zone_rule, nullptr);
+    // A fresh session has no zone rule.
+    EXPECT_EQ(Session().place.sunset_zone_rule, nullptr);
 }
 
 // Batch mode makes "pause" and "cls" silent; muting drops screen output

@@ -7,7 +7,6 @@
 
 #include "shell/batch_output_times.h"
 #include "shell/batch_times.h"
-#include "shell/reset_state.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ DaySunset fakeSunset(double jd) {
 }  // namespace
 
 TEST(BatchTimes, SabbathsAndHolyDaysInDateOrderWithTheirSunsets) {
-    resetState();
     asked.clear();
     const BatchYearRecord r = twoMonthYear();
     TimesYear y{};
@@ -136,7 +134,6 @@ TEST(BatchTimes, SabbathsAndHolyDaysInDateOrderWithTheirSunsets) {
 }
 
 TEST(BatchTimes, LocalClockRoundsIntoTheNextDay) {
-    resetState();
     DaySunset s{};
     s.sets = true;
     s.jd_ut = 2461121.5 + (21.0 * 3600 + 59 * 60 + 30.0) / 86400.0;  // 21:59:30 UT

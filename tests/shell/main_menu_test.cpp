@@ -9,8 +9,7 @@
 
 #include "history/places.h"
 #include "platform/legend_file.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "support/harness.h"
 
 namespace {
@@ -26,14 +25,16 @@ int countOf(const std::string& text, const std::string& what) {
 
 // Twelve months of A.D. 34 at Jerusalem, 29 and 30 days in turn, as the
 // year loop leaves them.
-void holdYear34() {
-    resetState();
-    setCalculationLocation(1);
-    month_count = 12;
-    year_am = 4174;
+void holdYear34(Program& p) {
+    p = Program();
+    setCalculationLocation(p.session.observer, 1);
+    ReckonedYear& y = p.year;
+    const Observer& observer = p.session.observer;
+    y.month_count = 12;
+    y.year_am = 4174;
     double jd = 1733575.2;  // an evening in March of A.D. 34
     for (int k = 0; k < kMonthRecords; ++k) {
-        MonthRecord& r = mnths[k];
+        MonthRecord& r = y.mnths[k];
         r = MonthRecord{};
         r.year = 34;
         r.month = 3;
@@ -50,18 +51,19 @@ void holdYear34() {
         r.calc_place = observer.place_name;
         jd += (k % 2 == 0) ? 29.0 : 30.0;
     }
-    equinox_jd = 1733578.4;
-    equinox_day = 1733579;
-    prev_equinox_day = equinox_day - 365;
-    next_equinox_day = equinox_day + 365;
+    y.equinox_jd = 1733578.4;
+    y.equinox_day = 1733579;
+    y.prev_equinox_day = y.equinox_day - 365;
+    y.next_equinox_day = y.equinox_day + 365;
 }
 
 }  // namespace
 
 TEST(MenuMainMenu, HeaderShowsSunsetBlockOnlyOncePlaceIsEntered) {
-    holdYear34();
+    Program p;
+    holdYear34(p);
     std::string out;
-    EXPECT_EQ(runCaptured("11\n", runMainMenu, &out), 0);
+    EXPECT_EQ(runCaptured("11\n", [&] { runMainMenu(p); }, &out), 0);
     EXPECT_EQ(out.find("Coordinates for local sunset times"), std::string::npos);
     EXPECT_NE(out.find("\n           For Year of the world: 4174 (A.D. 34 to A.D. 35)\n\n"
                        "\n\n        Coordinates for new moon and calendar calculation\n"
@@ -74,11 +76,11 @@ TEST(MenuMainMenu, HeaderShowsSunsetBlockOnlyOncePlaceIsEntered) {
               std::string::npos)
         << out;
 
-    holdYear34();
-    sunset_long = -77.5;
-    sunset_lat = -38.25;
-    sunset_place_entered = true;
-    EXPECT_EQ(runCaptured("11\n", runMainMenu, &out), 0);
+    holdYear34(p);
+    p.session.place.sunset_long = -77.5;
+    p.session.place.sunset_lat = -38.25;
+    p.session.place.sunset_place_entered = true;
+    EXPECT_EQ(runCaptured("11\n", [&] { runMainMenu(p); }, &out), 0);
     EXPECT_NE(out.find("\n        Coordinates for local sunset times\n"
                        "\n        Longitude:  - 77d 30' 00.00\"   West"
                        "\n        Latitude:  - 38d 15' 00.00\"   South"),
@@ -89,6 +91,7 @@ TEST(MenuMainMenu, HeaderShowsSunsetBlockOnlyOncePlaceIsEntered) {
 // A place at -1 or on a line is a place: the block is shown, and a zero
 // takes the side of its sign.
 TEST(MenuMainMenu, HeaderKeepsAPlaceAtMinusOneOrZero) {
+    Program p;
     struct Case {
         double lon, lat;
         const char* block;
@@ -100,12 +103,12 @@ TEST(MenuMainMenu, HeaderKeepsAPlaceAtMinusOneOrZero) {
         {0.0, 0.0, "Longitude:     0d 00' 00.00\"   East\n        Latitude:     0d 00' 00.00\"   North"},
     };
     for (const Case& c : cases) {
-        holdYear34();
-        sunset_long = c.lon;
-        sunset_lat = c.lat;
-        sunset_place_entered = true;
+        holdYear34(p);
+        p.session.place.sunset_long = c.lon;
+        p.session.place.sunset_lat = c.lat;
+        p.session.place.sunset_place_entered = true;
         std::string out;
-        EXPECT_EQ(runCaptured("11\n", runMainMenu, &out), 0);
+        EXPECT_EQ(runCaptured("11\n", [&] { runMainMenu(p); }, &out), 0);
         EXPECT_NE(out.find(std::string("\n        Coordinates for local sunset times\n\n        ") + c.block),
                   std::string::npos)
             << out;
@@ -115,6 +118,7 @@ TEST(MenuMainMenu, HeaderKeepsAPlaceAtMinusOneOrZero) {
 // Out-of-range and non-number choices bring only the prompt back; 2 and 7
 // return to the year loop with their requests; end of input ends with 0.
 TEST(MenuMainMenu, ChoicesThatLeaveTheMenu) {
+    Program p;
     struct {
         const char* input;
         int status;  // -1: runMainMenu returned
@@ -129,32 +133,33 @@ TEST(MenuMainMenu, ChoicesThatLeaveTheMenu) {
         {"x y z", 0, 0, -1, 2},
     };
     for (const auto& c : cases) {
-        holdYear34();
-        calculation_location_index = 5;
+        holdYear34(p);
+        p.session.calculation_location_index = 5;
         std::string out;
-        EXPECT_EQ(runCaptured(c.input, runMainMenu, &out), c.status) << c.input;
-        EXPECT_EQ(new_year_request, c.new_year_request) << c.input;
-        EXPECT_EQ(event_list_state, c.event_list_state) << c.input;
+        EXPECT_EQ(runCaptured(c.input, [&] { runMainMenu(p); }, &out), c.status) << c.input;
+        EXPECT_EQ(p.session.new_year_request, c.new_year_request) << c.input;
+        EXPECT_EQ(p.session.event_list_state, c.event_list_state) << c.input;
         EXPECT_EQ(countOf(out, kPrompt), c.prompts) << c.input;
         // The menu is printed once: bad choices re-ask with the prompt alone.
         EXPECT_EQ(countOf(out, "The Halvenor Version 5.0"), 1) << c.input;
         if (c.new_year_request == 1) {
-            EXPECT_EQ(calculation_location_index, 1);
+            EXPECT_EQ(p.session.calculation_location_index, 1);
         }
     }
 }
 
 TEST(MenuMainMenu, LegendScreensAndShavuotSwitches) {
-    holdYear34();
+    Program p;
+    holdYear34(p);
     std::string out;
-    EXPECT_EQ(runCaptured("14\n", runMainMenu, &out), 0);
-    EXPECT_EQ(shavuot_counting, 0);
+    EXPECT_EQ(runCaptured("14\n", [&] { runMainMenu(p); }, &out), 0);
+    EXPECT_EQ(p.session.shavuot_counting, 0);
     EXPECT_EQ(countOf(out, kPause), 1);
-    EXPECT_EQ(runCaptured("15\n", runMainMenu, &out), 0);
-    EXPECT_EQ(shavuot_counting, 1);
+    EXPECT_EQ(runCaptured("15\n", [&] { runMainMenu(p); }, &out), 0);
+    EXPECT_EQ(p.session.shavuot_counting, 1);
     // Each legend choice shows its section, the pause screen, the menu.
     setLegendFileOverride(std::string(HALVENOR_FIXTURES) + "/e2e/legend.txt");
-    EXPECT_EQ(runCaptured("1\n8\n10\n12\n13\n", runMainMenu, &out), 0);
+    EXPECT_EQ(runCaptured("1\n8\n10\n12\n13\n", [&] { runMainMenu(p); }, &out), 0);
     setLegendFileOverride("");
     size_t at = 0;
     for (const char* section : {"05 setup", "06 about", "08 accuracy", "07 new moon", "01 chart"}) {
@@ -171,6 +176,7 @@ TEST(MenuMainMenu, LegendScreensAndShavuotSwitches) {
 // only (or after every page when the event names none) and the year loop
 // is asked for the list again.
 TEST(MenuMainMenu, ChartPausesAndWhereItReturns) {
+    Program p;
     struct {
         int16_t event_list_state;
         int16_t event_month;
@@ -184,16 +190,16 @@ TEST(MenuMainMenu, ChartPausesAndWhereItReturns) {
         {47, -1, "", 12, -1},
     };
     for (const auto& c : cases) {
-        holdYear34();
-        event_list_state = c.event_list_state;
-        event_month = c.event_month;
-        menu_choice = 7;
+        holdYear34(p);
+        p.session.event_list_state = c.event_list_state;
+        p.session.event_month = c.event_month;
+        p.session.menu_choice = 7;
         std::string out;
-        EXPECT_EQ(runCaptured(c.input, runMainMenu, &out), c.status) << c.event_list_state;
+        EXPECT_EQ(runCaptured(c.input, [&] { runMainMenu(p); }, &out), c.status) << c.event_list_state;
         EXPECT_EQ(countOf(out, kPause), c.pauses) << c.event_list_state;
         EXPECT_EQ(countOf(out, kPrompt), c.event_list_state > 0 ? 1 : 2);
         if (c.event_list_state > 0) {
-            EXPECT_EQ(event_list_state, 1);
+            EXPECT_EQ(p.session.event_list_state, 1);
         }
     }
 }

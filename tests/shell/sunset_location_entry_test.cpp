@@ -7,8 +7,6 @@
 
 #include "platform/console.h"
 #include "platform/legend_file.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
 #include "shell/sunset_location_entry.h"
 #include "support/harness.h"
 
@@ -20,14 +18,14 @@ struct Entry {
 };
 
 // Runs the dialogue on the typed lines with the end-to-end fixture legend.
-Entry runEntry(const std::string& input, Charset charset = Charset::Utf8) {
+Entry runEntry(Session& session, const std::string& input, Charset charset = Charset::Utf8) {
     setLegendFileOverride(std::string(HALVENOR_FIXTURES) + "/e2e/legend.txt");
     Entry e{};
     e.status = runCaptured(
         input,
         [&] {
             setConsoleCharset(charset);
-            enterSunsetLocation();
+            enterSunsetLocation(session);
         },
         &e.out);
     setConsoleCharset(Charset::Utf8);
@@ -77,46 +75,46 @@ TEST(ShellSunsetLocation, AnswersZoneAndDaylightSaving) {
         {"-0,30,0\n-0,10,0\n0\nn\n", -6.0, 0, -0.5, -0.16666667},
     };
     for (const Case& c : cases) {
-        resetState();
-        Entry e = runEntry(c.input);
+        Session session;
+        Entry e = runEntry(session, c.input);
         EXPECT_EQ(e.status, -1) << c.input << "\n" << e.out;
-        EXPECT_DOUBLE_EQ(time_zone, c.zone) << c.input;
-        EXPECT_EQ(dst, c.dst) << c.input;
-        EXPECT_NEAR(sunset_long, c.lon, 5e-9) << c.input;
-        EXPECT_NEAR(sunset_lat, c.lat, 5e-9) << c.input;
-        EXPECT_TRUE(sunset_place_entered) << c.input;
+        EXPECT_DOUBLE_EQ(session.place.time_zone, c.zone) << c.input;
+        EXPECT_EQ(session.place.dst, c.dst) << c.input;
+        EXPECT_NEAR(session.place.sunset_long, c.lon, 5e-9) << c.input;
+        EXPECT_NEAR(session.place.sunset_lat, c.lat, 5e-9) << c.input;
+        EXPECT_TRUE(session.place.sunset_place_entered) << c.input;
     }
 }
 
 TEST(ShellSunsetLocation, NothingOfALongAnswerIsLeftForTheNextRead) {
-    resetState();
+    Session session;
     std::string out;
     int status = runCaptured(
         "10,0,0\n20,0,0\n-6\nyesyesyesyesyesyesyesyesyesyes\n",
-        [] {
-            enterSunsetLocation();
+        [&] {
+            enterSunsetLocation(session);
             char word[8];
             readWord(word, sizeof word);  // only end of input is left
         },
         &out);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(dst, 1);
+    EXPECT_EQ(session.place.dst, 1);
 }
 
 TEST(ShellSunsetLocation, UnreadableZoneKeepsThePreviousOne) {
-    resetState();
-    time_zone = 3.0;
-    runEntry("10,0,0\n20,0,0\nabc\ny\n");
-    EXPECT_DOUBLE_EQ(time_zone, 3.0);
-    EXPECT_EQ(dst, 1);
-    resetState();
-    runEntry("10,0,0\n20,0,0\nabc\ny\n");
-    EXPECT_DOUBLE_EQ(time_zone, -6.0);
+    Session session;
+    session.place.time_zone = 3.0;
+    runEntry(session, "10,0,0\n20,0,0\nabc\ny\n");
+    EXPECT_DOUBLE_EQ(session.place.time_zone, 3.0);
+    EXPECT_EQ(session.place.dst, 1);
+    session = Session();
+    runEntry(session, "10,0,0\n20,0,0\nabc\ny\n");
+    EXPECT_DOUBLE_EQ(session.place.time_zone, -6.0);
 }
 
 TEST(ShellSunsetLocation, EchoDefaultPlaceAndNotes) {
-    resetState();
-    Entry e = runEntry("0,0,0\n0,0,0\n0\nn\n");
+    Session session;
+    Entry e = runEntry(session, "0,0,0\n0,0,0\n0\nn\n");
     const std::string& out = e.out;
     size_t lon_prompt = out.find("E2E-LEGEND-02");
     size_t lat_prompt = out.find("E2E-LEGEND-03");
@@ -153,8 +151,8 @@ TEST(ShellSunsetLocation, EchoDefaultPlaceAndNotes) {
 }
 
 TEST(ShellSunsetLocation, EchoOfSidesAndTheGlyphsInCodePage437) {
-    resetState();
-    Entry e = runEntry("-0,30,0\n-33,52,0\n+10\ny\n", Charset::Cp437);
+    Session session;
+    Entry e = runEntry(session, "-0,30,0\n-33,52,0\n+10\ny\n", Charset::Cp437);
     EXPECT_NE(e.out.find("You intered Longitude: -0.00 deg, +30.00 min, +0.00 sec WEST"),
               std::string::npos)
         << e.out;
@@ -167,16 +165,16 @@ TEST(ShellSunsetLocation, EchoOfSidesAndTheGlyphsInCodePage437) {
     EXPECT_NE(e.out.find("agree \xF1 0.5 hrs"), std::string::npos);
     EXPECT_NE(e.out.find("1\xF8 in longitude"), std::string::npos);
     EXPECT_EQ(e.out.find("Defaulting"), std::string::npos);
-    EXPECT_NEAR(sunset_long, -0.5, 1e-12);
+    EXPECT_NEAR(session.place.sunset_long, -0.5, 1e-12);
 
-    resetState();
-    e = runEntry("44,0,0\n-1,0,0\n-6\nn\n");
+    session = Session();
+    e = runEntry(session, "44,0,0\n-1,0,0\n-6\nn\n");
     EXPECT_NE(e.out.find("+44.00 deg, +0.00 min, +0.00 sec EAST"), std::string::npos);
 
     // Less than a degree from the lines: the side of the value, -0 included.
-    resetState();
-    e = runEntry("0,30,0\n-0,30,0\n0\nn\n");
+    session = Session();
+    e = runEntry(session, "0,30,0\n-0,30,0\n0\nn\n");
     EXPECT_NE(e.out.find("Longitude: +0.00 deg, +30.00 min, +0.00 sec EAST"), std::string::npos) << e.out;
     EXPECT_NE(e.out.find("Latitude: -0.00 deg, +30.00 min, +0.00 sec SOUTH"), std::string::npos) << e.out;
-    EXPECT_NEAR(sunset_lat, -0.5, 1e-12);
+    EXPECT_NEAR(session.place.sunset_lat, -0.5, 1e-12);
 }
