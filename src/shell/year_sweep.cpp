@@ -15,9 +15,14 @@
 
 namespace {
 
-// Finished years held at most, per thread.
-constexpr long kWindowPerThread = 4;
+// Finished years held at most, per thread: the cost of a year varies by a
+// factor of ten and more (a year whose month I is rejected, a year without
+// a month), so the window must let the others run on past a slow one.
+constexpr long kWindowPerThread = 32;
 constexpr long kMinWindow = 16;
+// Text held at most for years not yet handed on (a chart is some 60 KB a
+// year); past it a worker waits unless its year is the next to go.
+constexpr size_t kMaxHeldBytes = size_t{8} << 20;
 
 }  // namespace
 
@@ -49,6 +54,7 @@ void sweepYears(int32_t first, int32_t last, int threads, const std::function<Sw
     long next_to_take = 0;            // index of the next year a worker takes
     long next_to_emit = 0;            // index of the next year to hand on
     long finished_count = 0;
+    size_t held_bytes = 0;
 
     auto worker = [&]() {
         for (;;) {
@@ -58,11 +64,14 @@ void sweepYears(int32_t first, int32_t last, int threads, const std::function<Sw
                 if (next_to_take >= count) return;
                 k = next_to_take++;
                 // Stay within the window ahead of the year to be handed on.
-                advance.wait(lock, [&] { return k < next_to_emit + window; });
+                advance.wait(lock, [&] {
+                    return k == next_to_emit || (k < next_to_emit + window && held_bytes <= kMaxHeldBytes);
+                });
             }
             SweptYear y = make(static_cast<int32_t>(first + k));
             {
                 std::lock_guard<std::mutex> lock(mutex);
+                held_bytes += y.document.size() + y.notes.size();
                 done.emplace(k, std::move(y));
                 ++finished_count;
             }
@@ -90,6 +99,7 @@ void sweepYears(int32_t first, int32_t last, int threads, const std::function<Sw
             }
             y = std::move(it->second);
             done.erase(it);
+            held_bytes -= y.document.size() + y.notes.size();
             ++next_to_emit;
         }
         advance.notify_all();
