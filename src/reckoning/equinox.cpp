@@ -47,6 +47,26 @@ double slotDeclinationDeg(const Sky& sky, int16_t n) {
     return geocentricDecDeg(sky.time2[n]);
 }
 
+// The Sun's apparent geocentric place at jd in slot n: the search reads
+// no more than its right ascension and declination.
+void setGeocentricSunSlot(Reckoner& r, double jd, int16_t n) {
+    storeSlotDate(r.sky, jd, n);
+    ++r.sky.sun_computations;
+    computeGeocentricSun(r.sky, n);
+}
+
+// Slot `to` takes the date and the Sun's place of slot `from`, computed for
+// the same instant (the other fields of `to` stay as they were).
+void takeSunSlot(Sky& sky, int16_t to, int16_t from) {
+    Time2& t = sky.time2[to];
+    const Time2& f = sky.time2[from];
+    t.year = f.year; t.month = f.month; t.day = f.day; t.weekday = f.weekday; t.jd = f.jd;
+    t.ut_h = f.ut_h; t.ut_m = f.ut_m; t.ut_s = f.ut_s;
+    t.gcra_h = f.gcra_h; t.gcra_m = f.gcra_m; t.gcra_s = f.gcra_s;
+    t.gcdec_d = f.gcdec_d; t.gcdec_m = f.gcdec_m; t.gcdec_s = f.gcdec_s; t.gcdec_sign = f.gcdec_sign;
+    sky.tn = to;
+}
+
 void setSunSlot(Reckoner& r, double jd, int16_t n) {
     storeSlotDate(r.sky, jd, n);
     computeSunInSlot(r, n);
@@ -57,31 +77,31 @@ void setSunSlot(Reckoner& r, double jd, int16_t n) {
 double findSpringEquinox(Reckoner& r, double start, int16_t n) {
     // Coarse step: back by the Sun's right ascension until it is below 5
     // degrees; the instant reached is just after the equinox.
-    setSunSlot(r, start, n);
+    setGeocentricSunSlot(r, start, n);
     double alpha = 0.0;
     int steps = 0;
     do {
         alpha = slotRightAscensionDeg(r.sky, n);
-        setSunSlot(r, r.sky.time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
+        setGeocentricSunSlot(r, r.sky.time2[n].jd - kDaysPerDegreeOfRa * alpha, n);
         ++steps;
     } while (alpha > kCoarseStopRaDeg && steps < kMaxCoarseSteps);
     double hi = r.sky.time2[n].jd;
 
     // Bisection on the declination over the 30 days before.
     double lo = hi - kBracketDays;
-    setSunSlot(r, lo, static_cast<int16_t>(n + 1));
+    setGeocentricSunSlot(r, lo, static_cast<int16_t>(n + 1));
     const int16_t mid_slot = static_cast<int16_t>(n + 3);
     for (int halving = 0; halving < kMaxHalvings; ++halving) {
         const double mid = 0.5 * (lo + hi);
         if (!(mid > lo && mid < hi)) break;  // the bracket no longer shrinks
-        setSunSlot(r, mid, mid_slot);
+        setGeocentricSunSlot(r, mid, mid_slot);
         const double delta = slotDeclinationDeg(r.sky, mid_slot);
         if (delta > 0.0) {
             hi = mid;
-            setSunSlot(r, hi, n);
+            takeSunSlot(r.sky, n, mid_slot);
         } else {
             lo = mid;
-            setSunSlot(r, lo, static_cast<int16_t>(n + 1));
+            takeSunSlot(r.sky, static_cast<int16_t>(n + 1), mid_slot);
         }
         if (-kDeclinationTolDeg < delta && delta < kDeclinationTolDeg) break;
     }

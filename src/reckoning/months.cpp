@@ -54,7 +54,7 @@ int64_t dayNumber(double jd) { return truncInt32(jd + 0.5); }
 bool recordMonth(Reckoner& r) {
     const int16_t m = r.year.month_counter;
     if (m < 1 || m > kMonthRecords) {
-        conPuts("Array r.year.mnths[14] out of bounds");
+        conPuts("Array mnths[14] out of bounds");
         pauseConsole();
         return false;
     }

@@ -148,3 +148,21 @@ void computeForSlot(Sky& sky, const Observer& observer, int16_t which_body, int1
     topocentricPlace(g, sky.jd_ut, sky.jd_tdt, motion, observer, solar, place, sky.trace);
     storePlace(sky, s, which_body, place);
 }
+
+void computeGeocentricSun(Sky& sky, int16_t slot) {
+    checkSlotIndex(slot);
+    sky.tn = slot;
+    sky.body = kBodySun;
+    sky.date_src = 1;
+    Time2& s = sky.time2[slot];
+    double time_of_day = 0.0;
+    sky.jd_entry = enterDate(sky, s, kDateFromSlot, &time_of_day) + time_of_day;
+    s.jd = sky.jd_entry;
+    convertTimeScales(sky);
+    SolarState& solar = sky.solar;
+    keplerPosition(sky.jd_tdt, &solar.earth_orbit, solar.earth_helio, solar.earth_polar, solar.obliquity);
+    BodyPlace place = placeOfSlot(sky, s, kBodySun);
+    apparentSun(solar, sky.jd_tdt, place, sky.trace);
+    s.gcra_h = place.gcra.h; s.gcra_m = place.gcra.m; s.gcra_s = place.gcra.s;
+    s.gcdec_d = place.gcdec.d; s.gcdec_m = place.gcdec.m; s.gcdec_s = place.gcdec.s; s.gcdec_sign = place.gcdec.sign;
+}

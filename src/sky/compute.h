@@ -24,6 +24,11 @@ constexpr SlotDate typedYearDate(int32_t year) { return {false, year, 6, 0.0}; }
 // then the Sun (body 0) or the Moon (body 3) for observer into the slot.
 void computeForSlot(Sky& sky, const Observer& observer, int16_t body, int16_t slot, const SlotDate& date);
 
+// The apparent geocentric Sun only (no topocentric place, no rising or
+// setting) for the date and clock time held in the slot: its RA and Dec
+// into the slot, for a search that needs no more.
+void computeGeocentricSun(Sky& sky, int16_t slot);
+
 // Delta T for the year argument Y, with the once-per-year notice for a date
 // before 2489 B.C.
 DeltaTValue skyDeltaT(Sky& sky, double Y, bool use_polynomials = false);
