@@ -4,10 +4,9 @@
 
 #include <string>
 
+#include "chart/chart_style.h"
 #include "chart/festivals.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
 #include "support/harness.h"
 
 namespace {
@@ -81,8 +80,8 @@ TEST(ChartFestivals, DayLabelsByEraAndPostponement) {
         {"X 3 after 30-day IX", 3976, 10, 3, kFri, 12, 30, true, nullptr},
     };
     for (const LabelCase& c : cases) {
-        resetState();
-        const char* got = dayLabel(c.am, c.month, c.day, c.weekday, c.months, c.prev_length,
+        ChartStyle style;
+        const char* got = dayLabel(style, c.am, c.month, c.day, c.weekday, c.months, c.prev_length,
                                    c.first_row);
         if (c.label == nullptr) {
             EXPECT_EQ(got, nullptr) << c.what << ": " << got;
@@ -95,17 +94,17 @@ TEST(ChartFestivals, DayLabelsByEraAndPostponement) {
 }
 
 TEST(ChartFestivals, ShavuotLabelAndPlainChart) {
-    resetState();
-    shavuot_weekday = kTue;
-    EXPECT_STREQ(dayLabel(2509, 3, 6, kTue, 12, 29, false), "Shavuot  ");
-    EXPECT_EQ(dayLabel(2509, 3, 13, kTue, 12, 29, false), nullptr) << "only the first week";
-    EXPECT_EQ(dayLabel(2508, 3, 6, kTue, 12, 29, false), nullptr);
-    shavuot_weekday = -1;
-    EXPECT_EQ(dayLabel(2509, 3, 6, kTue, 12, 29, false), nullptr) << "once used";
+    ChartStyle style;
+    style.shavuot_weekday = kTue;
+    EXPECT_STREQ(dayLabel(style, 2509, 3, 6, kTue, 12, 29, false), "Shavuot  ");
+    EXPECT_EQ(dayLabel(style, 2509, 3, 13, kTue, 12, 29, false), nullptr) << "only the first week";
+    EXPECT_EQ(dayLabel(style, 2508, 3, 6, kTue, 12, 29, false), nullptr);
+    style.shavuot_weekday = -1;
+    EXPECT_EQ(dayLabel(style, 2509, 3, 6, kTue, 12, 29, false), nullptr) << "once used";
 
-    plain_chart = 1;
-    EXPECT_EQ(dayLabel(4000, 1, 1, kTue, 12, 0, true), nullptr);
-    EXPECT_EQ(dayLabel(4000, 7, 10, kTue, 12, 29, false), nullptr);
+    style.plain_chart = 1;
+    EXPECT_EQ(dayLabel(style, 4000, 1, 1, kTue, 12, 0, true), nullptr);
+    EXPECT_EQ(dayLabel(style, 4000, 7, 10, kTue, 12, 29, false), nullptr);
 }
 
 TEST(ChartFestivals, AnnualHolyDaysOfTheBands) {
@@ -125,10 +124,10 @@ TEST(ChartFestivals, AnnualHolyDaysOfTheBands) {
         {2509, 3, 12, kTue, false}, {2509, 3, 6, kWed, false},
     };
     for (const Case& c : cases) {
-        resetState();
-        shavuot_weekday_band = kTue;
-        shavuot_weekday = -1;  // the label copy does not decide the bands
-        EXPECT_EQ(isAnnualHolyDay(c.am, c.month, c.day, c.weekday), c.holy)
+        ChartStyle style;
+        style.shavuot_weekday_band = kTue;
+        style.shavuot_weekday = -1;  // the label copy does not decide the bands
+        EXPECT_EQ(isAnnualHolyDay(style, c.am, c.month, c.day, c.weekday), c.holy)
             << c.am << " " << c.month << "/" << c.day;
     }
 }
@@ -143,21 +142,21 @@ TEST(ChartFestivals, SunsetCellsOnlyAfterTheSixThousandthYear) {
 // 1 on the Sheaf, the week after each Sabbath, 49 on 5 of III, the 50th on
 // 6 of III, and the end of the count on the 51st day.
 TEST(ChartFestivals, CountFromTheSheafOnDayThree) {
-    resetState();
+    ChartStyle style;
     const int16_t lengths[] = {30, 29, 30};
     int16_t weekday = (kTue - 15 + 7 * 3) % 7;  // 1 Aviv
     std::string cells[3][31];
     for (int16_t m = 0; m < 3; ++m) {
         for (int16_t d = 1; d <= lengths[m]; ++d) {
-            if (m == 0 && d == 9) captureShavuotWeekday(weekday);
+            if (m == 0 && d == 9) captureShavuotWeekday(style, weekday);
             std::string out;
             bool counted = false;
             runCaptured(
                 "",
                 [&] {
                     setConsoleCharset(Charset::Cp437);
-                    counted = omerStep(2509, static_cast<int16_t>(m + 1), d, weekday);
-                    if (counted) printCountCell(d);
+                    counted = omerStep(style, 1, 2509, static_cast<int16_t>(m + 1), d, weekday);
+                    if (counted) printCountCell(style, d);
                 },
                 &out);
             cells[m][d] = out;
@@ -168,8 +167,8 @@ TEST(ChartFestivals, CountFromTheSheafOnDayThree) {
         }
     }
     setConsoleCharset(Charset::Utf8);
-    EXPECT_EQ(shavuot_weekday, kTue);
-    EXPECT_EQ(shavuot_weekday_band, kTue);
+    EXPECT_EQ(style.shavuot_weekday, kTue);
+    EXPECT_EQ(style.shavuot_weekday_band, kTue);
     EXPECT_EQ(cells[0][15], "");
     EXPECT_EQ(cells[0][16], "\xB3" "16-0-1   ");
     EXPECT_EQ(cells[0][20], "\xB3" "20-1-5   ");  // the first Sabbath of the count
@@ -179,29 +178,29 @@ TEST(ChartFestivals, CountFromTheSheafOnDayThree) {
     EXPECT_EQ(cells[2][6], "\xB3" "6-50th   ");
     EXPECT_EQ(cells[2][7], "");
     EXPECT_EQ(cells[2][8], "");
-    EXPECT_EQ(omer_count, 0);
-    EXPECT_EQ(omer_week, 0);
-    EXPECT_EQ(omer_active, 0);
+    EXPECT_EQ(style.omer_count, 0);
+    EXPECT_EQ(style.omer_week, 0);
+    EXPECT_EQ(style.omer_active, 0);
     // Shavuot is the day of the 50th count.
-    EXPECT_STREQ(dayLabel(2509, 3, 6, kTue, 12, 29, false), "Shavuot  ");
+    EXPECT_STREQ(dayLabel(style, 2509, 3, 6, kTue, 12, 29, false), "Shavuot  ");
 }
 
 TEST(ChartFestivals, NoCountBeforeTheExodusOrWhenSwitchedOff) {
     for (int variant = 0; variant < 2; ++variant) {
-        resetState();
+        ChartStyle style;
         int32_t am = variant == 0 ? 2508 : 4000;
-        if (variant == 1) shavuot_counting = 0;
+        const int16_t counting = variant == 1 ? 0 : 1;  // the session's switch
         int counted = 0;
-        for (int16_t d = 1; d <= 30; ++d) counted += omerStep(am, 1, d, static_cast<int16_t>(d % 7));
+        for (int16_t d = 1; d <= 30; ++d) counted += omerStep(style, counting, am, 1, d, static_cast<int16_t>(d % 7));
         EXPECT_EQ(counted, 0);
-        EXPECT_EQ(omer_count, 0);
+        EXPECT_EQ(style.omer_count, 0);
     }
 }
 
 TEST(ChartFestivals, PlainChartCapturesNoShavuotWeekday) {
-    resetState();
-    plain_chart = 1;
-    captureShavuotWeekday(kThu);
-    EXPECT_EQ(shavuot_weekday, 0);
-    EXPECT_EQ(shavuot_weekday_band, 0);
+    ChartStyle style;
+    style.plain_chart = 1;
+    captureShavuotWeekday(style, kThu);
+    EXPECT_EQ(style.shavuot_weekday, 0);
+    EXPECT_EQ(style.shavuot_weekday_band, 0);
 }

@@ -10,6 +10,7 @@
 #include "history/places.h"
 #include "chart/month_page.h"
 #include "chart/page_fixture.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 
 using chart_fixture::checkPageGeometry;
@@ -19,28 +20,27 @@ using chart_fixture::splitLines;
 namespace {
 
 // Reckons a typed year from a fresh start; true when the year is complete.
-bool reckonTypedYear(int32_t year) {
-    resetState();
-    startUp();
-    first_run_flag = 0;
+bool reckonTypedYear(Program& p, int32_t year) {
+    startUp(p);
+    p.session.first_run_flag = 0;
     YearOutcome outcome = YearOutcome::NoMonthFound;
     std::string out;
-    int status = runCaptured(std::to_string(year) + "\n", [&] { outcome = reckonYear(); }, &out);
+    int status = runCaptured(std::to_string(year) + "\n", [&] { outcome = reckonYear(p); }, &out);
     return status == -1 && outcome == YearOutcome::Complete;
 }
 
-void useBrennock() {
-    sunset_long = -86.90222222;
-    sunset_lat = 45.37416667;
-    sunset_place_entered = true;
-    time_zone = -6.0;
-    dst = 1;
+void useBrennock(Program& p) {
+    p.session.place.sunset_long = -86.90222222;
+    p.session.place.sunset_lat = 45.37416667;
+    p.session.place.sunset_place_entered = true;
+    p.session.place.time_zone = -6.0;
+    p.session.place.dst = 1;
 }
 
 // Every page of the year in order, each in code page 437.
-std::vector<std::string> allPages() {
+std::vector<std::string> allPages(Program& p) {
     std::vector<std::string> pages;
-    for (int m = 0; m < month_count; ++m) pages.push_back(drawPages(m, m, Charset::Cp437));
+    for (int m = 0; m < p.year.month_count; ++m) pages.push_back(drawPages(p, m, m, Charset::Cp437));
     return pages;
 }
 
@@ -59,28 +59,30 @@ TEST(ChartRealPages, EveryPageKeepsTheGeometry) {
                           {2011, true, "AD 2011", "AD 2012"}};
     bool saw_thirteen = false;
     for (const Case& c : cases) {
-        ASSERT_TRUE(reckonTypedYear(c.year)) << c.year;
-        if (c.sunset_place) useBrennock();
-        saw_thirteen = saw_thirteen || month_count == 13;
-        std::vector<std::string> pages = allPages();
-        ASSERT_EQ(static_cast<int>(pages.size()), month_count);
-        for (int m = 0; m < month_count; ++m) {
-            EXPECT_EQ(checkPageGeometry(pages[m], mnths[m].weekday, month_length[m]), "")
+        Program p;
+        ASSERT_TRUE(reckonTypedYear(p, c.year)) << c.year;
+        if (c.sunset_place) useBrennock(p);
+        saw_thirteen = saw_thirteen || p.year.month_count == 13;
+        std::vector<std::string> pages = allPages(p);
+        ASSERT_EQ(static_cast<int>(pages.size()), p.year.month_count);
+        for (int m = 0; m < p.year.month_count; ++m) {
+            EXPECT_EQ(checkPageGeometry(pages[m], p.year.mnths[m].weekday, p.year.month_length[m]), "")
                 << c.year << " month " << m + 1;
         }
-        const std::string am = " " + std::to_string(year_am) + " A.M. ";
+        const std::string am = " " + std::to_string(p.year.year_am) + " A.M. ";
         EXPECT_EQ(pages[0].find(std::string("Month: I AVIV, ") + c.label + am), 0u) << pages[0].substr(0, 80);
-        EXPECT_NE(pages[month_count - 1].find(std::string(", ") + c.last_label + am),
+        EXPECT_NE(pages[p.year.month_count - 1].find(std::string(", ") + c.last_label + am),
                   std::string::npos)
-            << pages[month_count - 1].substr(0, 80);
+            << pages[p.year.month_count - 1].substr(0, 80);
     }
     EXPECT_TRUE(saw_thirteen) << "one of the years has 13 months";
 }
 
 TEST(ChartRealPages, ExodusYearFeastsCountAndSites) {
-    ASSERT_TRUE(reckonTypedYear(-1632));
-    ASSERT_EQ(year_am, 2509);
-    std::vector<std::string> pages = allPages();
+    Program p;
+    ASSERT_TRUE(reckonTypedYear(p, -1632));
+    ASSERT_EQ(p.year.year_am, 2509);
+    std::vector<std::string> pages = allPages(p);
     EXPECT_NE(pages[0].find("Location of calculations: Tell ed-Dab'a, Egypt (Goshen)"),
               std::string::npos);
     EXPECT_NE(pages[1].find("Location of calculations: Near Rephidim"), std::string::npos);
@@ -98,16 +100,17 @@ TEST(ChartRealPages, ExodusYearFeastsCountAndSites) {
     EXPECT_NE(pages[6].find("\xB3Shofarim \xB3"), std::string::npos);
     EXPECT_NE(pages[6].find("\xB3Y. Kippur\xB3"), std::string::npos);
     EXPECT_EQ(pages[6].find("Fast Ged"), std::string::npos) << "the fasts come later";
-    EXPECT_EQ(omer_count, 0);
-    EXPECT_EQ(omer_active, 0);
+    EXPECT_EQ(p.session.chart.omer_count, 0);
+    EXPECT_EQ(p.session.chart.omer_active, 0);
 }
 
 TEST(ChartRealPages, ModernYearShowsFridaySunsets) {
-    ASSERT_TRUE(reckonTypedYear(2010));
-    useBrennock();
-    std::vector<std::string> pages = allPages();
+    Program p;
+    ASSERT_TRUE(reckonTypedYear(p, 2010));
+    useBrennock(p);
+    std::vector<std::string> pages = allPages(p);
     int cells = 0;
-    for (int m = 0; m < month_count; ++m) {
+    for (int m = 0; m < p.year.month_count; ++m) {
         EXPECT_NE(pages[m].find("\nSunset times for longitude: -86.90 and latitude 45.37\n"),
                   std::string::npos);
         for (const std::string& line : splitLines(pages[m])) {
@@ -122,11 +125,12 @@ TEST(ChartRealPages, ModernYearShowsFridaySunsets) {
         }
     }
     EXPECT_GE(cells, 45);
-    EXPECT_STREQ(observer.place_name, "Jerusalem");
+    EXPECT_STREQ(p.session.observer.place_name, "Jerusalem");
 
     // The same year without a place: no sunset cell and no sunset heading.
-    ASSERT_TRUE(reckonTypedYear(2010));
-    pages = allPages();
+    p = Program();
+    ASSERT_TRUE(reckonTypedYear(p, 2010));
+    pages = allPages(p);
     for (const std::string& page : pages) {
         EXPECT_EQ(page.find("Sunset times"), std::string::npos);
         EXPECT_EQ(page.find(" DST\xB3"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "history/places.h"
 #include "chart/month_page.h"
 #include "chart/page_fixture.h"
+#include "shell/program.h"
 
 using chart_fixture::checkPageGeometry;
 using chart_fixture::drawPages;
@@ -35,6 +36,7 @@ int lineIndexOf(const std::vector<std::string>& lines, const std::string& text) 
 // Day 1 in every column, months of 29 and 30 days, before and from the
 // Exodus (holy-day bands), with counting on and off: the geometry holds.
 TEST(ChartMonthPage, GeometryForEveryFirstColumn) {
+    Program p;
     struct Case {
         int32_t am;
         int16_t length;
@@ -44,13 +46,13 @@ TEST(ChartMonthPage, GeometryForEveryFirstColumn) {
                           {4174, 30, 1}, {4000, 29, 0}};
     for (const Case& c : cases) {
         for (int weekday = 0; weekday < 7; ++weekday) {
-            resetState();
-            shavuot_counting = c.counting;
+            p = Program();
+            p.session.shavuot_counting = c.counting;
             std::vector<int16_t> lengths = kTwelveMonths;
             lengths[0] = c.length;
-            fillHandYear(c.am, 30, 3, eveningWithDay1On(30, 3, weekday), lengths);
-            ASSERT_EQ(mnths[0].weekday, weekday);
-            std::string page = drawPages(0, 0, Charset::Cp437);
+            fillHandYear(p.year, c.am, 30, 3, eveningWithDay1On(30, 3, weekday), lengths);
+            ASSERT_EQ(p.year.mnths[0].weekday, weekday);
+            std::string page = drawPages(p, 0, 0, Charset::Cp437);
             EXPECT_EQ(checkPageGeometry(page, weekday, c.length), "")
                 << "A.M. " << c.am << ", " << c.length << " days, day 1 on weekday " << weekday;
         }
@@ -59,9 +61,9 @@ TEST(ChartMonthPage, GeometryForEveryFirstColumn) {
 
 // The checker itself must fail on a shifted grid.
 TEST(ChartMonthPage, GeometryCheckerRejectsAShiftedPage) {
-    resetState();
-    fillHandYear(2400, 30, 3, eveningWithDay1On(30, 3, 2), kTwelveMonths);
-    std::string page = drawPages(0, 0, Charset::Cp437);
+    Program p;
+    fillHandYear(p.year, 2400, 30, 3, eveningWithDay1On(30, 3, 2), kTwelveMonths);
+    std::string page = drawPages(p, 0, 0, Charset::Cp437);
     EXPECT_NE(checkPageGeometry(page, 3, 30), "");
     EXPECT_NE(checkPageGeometry(page, 2, 29), "");
     std::string shifted = page;
@@ -72,9 +74,9 @@ TEST(ChartMonthPage, GeometryCheckerRejectsAShiftedPage) {
 }
 
 TEST(ChartMonthPage, FirstRowOnDayOneAndOnTheSabbath) {
-    resetState();
-    fillHandYear(2400, 30, 3, eveningWithDay1On(30, 3, 0), kTwelveMonths);
-    std::vector<std::string> lines = splitLines(drawPages(0, 0, Charset::Cp437));
+    Program p;
+    fillHandYear(p.year, 2400, 30, 3, eveningWithDay1On(30, 3, 0), kTwelveMonths);
+    std::vector<std::string> lines = splitLines(drawPages(p, 0, 0, Charset::Cp437));
     int row = lineIndexOf(lines, "\xB3   1     \xB3");
     ASSERT_GE(row, 0);
     EXPECT_EQ(lines[row].substr(0, 6), " \x18   \xB3");
@@ -85,9 +87,9 @@ TEST(ChartMonthPage, FirstRowOnDayOneAndOnTheSabbath) {
     EXPECT_EQ(lines[last - 1], std::string("~\xB1\xB1") + "\xB1\xB1\xB1~~~~~\xB1\xB1" +
                                    "\xB1\xB1\xB1~~~~~\xB1\xB1" + "\xB1\xB1\xB1");
 
-    resetState();
-    fillHandYear(2400, 30, 3, eveningWithDay1On(30, 3, 6), kTwelveMonths);
-    lines = splitLines(drawPages(0, 0, Charset::Cp437));
+    p = Program();
+    fillHandYear(p.year, 2400, 30, 3, eveningWithDay1On(30, 3, 6), kTwelveMonths);
+    lines = splitLines(drawPages(p, 0, 0, Charset::Cp437));
     row = lineIndexOf(lines, "\xB3   1     \xB3");
     ASSERT_GE(row, 0);
     EXPECT_EQ(lines[row], std::string(3 + 50, ' ') + "        \x18   \xB3   1     \xB3");
@@ -98,11 +100,11 @@ TEST(ChartMonthPage, FirstRowOnDayOneAndOnTheSabbath) {
 }
 
 TEST(ChartMonthPage, LastRowOfATwentyNineDayMonthEndingOnDaySix) {
-    resetState();
+    Program p;
     std::vector<int16_t> lengths = kTwelveMonths;
     lengths[0] = 29;
-    fillHandYear(2400, 30, 3, eveningWithDay1On(30, 3, 5), lengths);
-    std::vector<std::string> lines = splitLines(drawPages(0, 0, Charset::Cp437));
+    fillHandYear(p.year, 2400, 30, 3, eveningWithDay1On(30, 3, 5), lengths);
+    std::vector<std::string> lines = splitLines(drawPages(p, 0, 0, Charset::Cp437));
     int last = lineIndexOf(lines, "\xB3  29 \x18   \xB3");
     ASSERT_GE(last, 0);
     std::string band = lines[last - 1];
@@ -111,6 +113,7 @@ TEST(ChartMonthPage, LastRowOfATwentyNineDayMonthEndingOnDaySix) {
 
 // Annual holy days shade the bands from A.M. 2509 on; the Sabbath always.
 TEST(ChartMonthPage, BandsShadeHolyDaysFromTheExodus) {
+    Program p;
     struct Case {
         int32_t am;
         const char* row_text;     // finds the week row of 15 Aviv
@@ -125,11 +128,11 @@ TEST(ChartMonthPage, BandsShadeHolyDaysFromTheExodus) {
          "\xD7\xDB\xDB\xDF\xDF\xDF\xDF\xDF\xB1\xB1", "\xB1\xB1\xB1"},
     };
     for (const Case& c : cases) {
-        resetState();
-        shavuot_counting = 0;
+        p = Program();
+        p.session.shavuot_counting = 0;
         // Day 1 on day VII: 15 Aviv is a Sabbath and 21 Aviv a day VI.
-        fillHandYear(c.am, 30, 3, eveningWithDay1On(30, 3, 6), kTwelveMonths);
-        std::vector<std::string> lines = splitLines(drawPages(0, 0, Charset::Cp437));
+        fillHandYear(p.year, c.am, 30, 3, eveningWithDay1On(30, 3, 6), kTwelveMonths);
+        std::vector<std::string> lines = splitLines(drawPages(p, 0, 0, Charset::Cp437));
         int row = lineIndexOf(lines, c.row_text);
         ASSERT_GT(row, 0) << c.am;
         const std::string& band = lines[row - 1];
@@ -147,13 +150,13 @@ TEST(ChartMonthPage, BandsShadeHolyDaysFromTheExodus) {
 }
 
 TEST(ChartMonthPage, PlainChartMarksHolyDaysOnlyInTheFirstBand) {
-    resetState();
-    plain_chart = 1;
+    Program p;
+    p.session.chart.plain_chart = 1;
     // Day 1 of VII on day II: the first band holds 1 of VII.
     std::vector<int16_t> lengths = kTwelveMonths;
-    fillHandYear(3696, -446, 3, eveningWithDay1On(-446, 3, 1), lengths);
-    ASSERT_EQ(mnths[6].weekday, (mnths[0].weekday + 30 + 29 + 30 + 29 + 30 + 29) % 7);
-    std::string page = drawPages(6, 6, Charset::Cp437);
+    fillHandYear(p.year, 3696, -446, 3, eveningWithDay1On(-446, 3, 1), lengths);
+    ASSERT_EQ(p.year.mnths[6].weekday, (p.year.mnths[0].weekday + 30 + 29 + 30 + 29 + 30 + 29) % 7);
+    std::string page = drawPages(p, 6, 6, Charset::Cp437);
     std::vector<std::string> lines = splitLines(page);
     int header = lineIndexOf(lines, "    VII   ");
     ASSERT_GE(header, 0);
@@ -168,6 +171,7 @@ TEST(ChartMonthPage, PlainChartMarksHolyDaysOnlyInTheFirstBand) {
 
 // Every marker form of the historical table, 10 characters each.
 TEST(ChartMonthPage, MarkerCellsOfTheHistoricalTable) {
+    Program p;
     struct Case {
         int32_t am;
         int16_t month;  // index
@@ -190,10 +194,10 @@ TEST(ChartMonthPage, MarkerCellsOfTheHistoricalTable) {
         {3667, 11, 13, "\xB3 \x04" "13     "}, // 6: XII 13
     };
     for (const Case& c : cases) {
-        resetState();
-        shavuot_counting = 0;
-        fillHandYear(c.am, 30, 3, eveningWithDay1On(30, 3, 0), kTwelveMonths);
-        std::string page = drawPages(c.month, c.month, Charset::Cp437);
+        p = Program();
+        p.session.shavuot_counting = 0;
+        fillHandYear(p.year, c.am, 30, 3, eveningWithDay1On(30, 3, 0), kTwelveMonths);
+        std::string page = drawPages(p, c.month, c.month, Charset::Cp437);
         EXPECT_NE(page.find(c.cell), std::string::npos)
             << "A.M. " << c.am << " month " << c.month + 1 << " day " << c.day;
     }
@@ -231,10 +235,10 @@ TEST(ChartMonthPage, MarkerOrderAndTheLastDay) {
 
 // Count cells replace the day cells (and their markers) while counting.
 TEST(ChartMonthPage, CountCellsReplaceTheSheafMarker) {
-    resetState();
-    fillHandYear(2509, -1632, 3, eveningWithDay1On(-1632, 3, 2), {30, 29, 30, 29, 30, 29, 30, 29,
+    Program p;
+    fillHandYear(p.year, 2509, -1632, 3, eveningWithDay1On(-1632, 3, 2), {30, 29, 30, 29, 30, 29, 30, 29,
                                                                  30, 29, 30, 29});
-    std::string pages = drawPages(0, 2, Charset::Cp437);
+    std::string pages = drawPages(p, 0, 2, Charset::Cp437);
     EXPECT_NE(pages.find("\xB3" "16-0-1   "), std::string::npos);
     EXPECT_EQ(pages.find("\x1E" "16"), std::string::npos);
     // 16 Aviv on day III: Shavuot is 6 of III, the 50th day, in the same column.
@@ -244,14 +248,14 @@ TEST(ChartMonthPage, CountCellsReplaceTheSheafMarker) {
     size_t col = lines[row].find("\xB3" "6-50th");
     EXPECT_EQ(lines[row + 1].substr(col, 10), "\xB3Shavuot  ");
     EXPECT_EQ(lines[row - 1].substr(col - 2, 3), "\xD7\xDB\xDB") << "Shavuot shaded";
-    EXPECT_EQ(omer_count, 0);
-    EXPECT_EQ(omer_active, 0);
-    EXPECT_EQ(shavuot_weekday, -1);
+    EXPECT_EQ(p.session.chart.omer_count, 0);
+    EXPECT_EQ(p.session.chart.omer_active, 0);
+    EXPECT_EQ(p.session.chart.shavuot_weekday, -1);
 
-    resetState();
-    shavuot_counting = 0;
-    fillHandYear(2509, -1632, 3, eveningWithDay1On(-1632, 3, 2), kTwelveMonths);
-    pages = drawPages(0, 2, Charset::Cp437);
+    p = Program();
+    p.session.shavuot_counting = 0;
+    fillHandYear(p.year, 2509, -1632, 3, eveningWithDay1On(-1632, 3, 2), kTwelveMonths);
+    pages = drawPages(p, 0, 2, Charset::Cp437);
     EXPECT_NE(pages.find("\xB3\x1E" "16    "), std::string::npos);
     EXPECT_EQ(pages.find("-50th"), std::string::npos);
     EXPECT_NE(pages.find("\xB3Shavuot  "), std::string::npos) << "the label stays";
@@ -260,6 +264,7 @@ TEST(ChartMonthPage, CountCellsReplaceTheSheafMarker) {
 // Labels under the weeks: "Fast Ged " in the first row, "Fast Ged." later,
 // Hanukah across months IX and X, and Purim in the thirteenth month.
 TEST(ChartMonthPage, LabelLinesAcrossMonths) {
+    Program p;
     // 1 of VII on day II: 3 of VII (day IV) in the first row; on day VI: 3 of
     // VII is day I of the second row; on day V: 3 of VII is a Sabbath and
     // the fast moves to Sunday the 4th, again in the second row.
@@ -272,12 +277,12 @@ TEST(ChartMonthPage, LabelLinesAcrossMonths) {
                                  {5, "\xB3" "Fast Ged.\xB3", 1},
                                  {4, "\xB3" "Fast Ged.\xB3", 1}};
     for (const Gedaliah& g : gedaliah) {
-        resetState();
+        p = Program();
         // Months I to VI hold 177 days, 25 weeks and 2 days.
-        fillHandYear(4380, 240, 3, eveningWithDay1On(240, 3, (g.weekday_vii + 5) % 7),
+        fillHandYear(p.year, 4380, 240, 3, eveningWithDay1On(240, 3, (g.weekday_vii + 5) % 7),
                      kTwelveMonths);
-        ASSERT_EQ(mnths[6].weekday, g.weekday_vii);
-        std::vector<std::string> lines = splitLines(drawPages(6, 6, Charset::Cp437));
+        ASSERT_EQ(p.year.mnths[6].weekday, g.weekday_vii);
+        std::vector<std::string> lines = splitLines(drawPages(p, 6, 6, Charset::Cp437));
         int first_label = lineIndexOf(lines, "  ETHANIM ");
         ASSERT_GT(first_label, 0);
         EXPECT_NE(lines[first_label + 3 * g.label_row].find(g.label_cell), std::string::npos)
@@ -288,36 +293,36 @@ TEST(ChartMonthPage, LabelLinesAcrossMonths) {
         EXPECT_EQ(fasts, 1);
     }
 
-    resetState();
+    p = Program();
     std::vector<int16_t> thirteen = kTwelveMonths;
     thirteen.push_back(30);
     thirteen[8] = 29;  // month IX of 29 days: Hanukah on 1 to 3 of X
-    fillHandYear(4380, 240, 3, 1, thirteen);
-    std::string ix_x = drawPages(8, 9, Charset::Cp437);
+    fillHandYear(p.year, 4380, 240, 3, 1, thirteen);
+    std::string ix_x = drawPages(p, 8, 9, Charset::Cp437);
     size_t count = 0;
     for (size_t at = ix_x.find("Hanukah"); at != std::string::npos; at = ix_x.find("Hanukah", at + 1)) {
         ++count;
     }
     EXPECT_EQ(count, 5u + 3u);
-    std::string x = drawPages(9, 9, Charset::Cp437);
+    std::string x = drawPages(p, 9, 9, Charset::Cp437);
     EXPECT_EQ(x.find("New Moon \xB3"), std::string::npos);
     EXPECT_NE(x.find("\xB3Hanukah  \xB3"), std::string::npos);
-    std::string xii = drawPages(11, 11, Charset::Cp437);
-    std::string xiii = drawPages(12, 12, Charset::Cp437);
+    std::string xii = drawPages(p, 11, 11, Charset::Cp437);
+    std::string xiii = drawPages(p, 12, 12, Charset::Cp437);
     EXPECT_EQ(xii.find("Purim"), std::string::npos);
     EXPECT_NE(xiii.find("\xB3Purim    \xB3"), std::string::npos);
     EXPECT_NE(xiii.find("\xB3P.Shushan\xB3"), std::string::npos);
     EXPECT_NE(xiii.find("Month: XIII ADAR II, AD 241  4380 A.M. "), std::string::npos) << xiii.substr(0, 200);
-    EXPECT_EQ(checkPageGeometry(xiii, mnths[12].weekday, 30), "");
+    EXPECT_EQ(checkPageGeometry(xiii, p.year.mnths[12].weekday, 30), "");
 }
 
 TEST(ChartMonthPage, CivilGridAndDaysSinceTheEquinox) {
-    resetState();
-    fillHandYear(4174, 34, 3, eveningWithDay1On(34, 3, 0), kTwelveMonths, 10);
-    std::string page = drawPages(0, 0, Charset::Cp437);
+    Program p;
+    fillHandYear(p.year, 4174, 34, 3, eveningWithDay1On(34, 3, 0), kTwelveMonths, 10);
+    std::string page = drawPages(p, 0, 0, Charset::Cp437);
     // Day 1 is 11 days after the equinox day, counted from 1.
-    int32_t day1 = static_cast<int32_t>(mnths[0].jd + 1.5);
-    EXPECT_EQ(daysSinceEquinox(mnths[0].jd, 1), 1 + (day1 - equinox_day));
+    int32_t day1 = static_cast<int32_t>(p.year.mnths[0].jd + 1.5);
+    EXPECT_EQ(daysSinceEquinox(p.year, p.year.mnths[0].jd, 1), 1 + (day1 - p.year.equinox_day));
     std::vector<std::string> lines = splitLines(page);
     int civil = lineIndexOf(lines, "\xB3   SUN   \xB3");
     ASSERT_GE(civil, 0);
@@ -326,21 +331,21 @@ TEST(ChartMonthPage, CivilGridAndDaysSinceTheEquinox) {
     // The count starts again at the next equinox and is taken from the
     // previous one before this year's.
     // jd + 1 - E = -4.3 gives 0 or less; from the previous equinox 365 - 4.3.
-    EXPECT_EQ(daysSinceEquinox(equinox_day - 5.3, 0), 360);
-    EXPECT_EQ(daysSinceEquinox(next_equinox_day - 0.5 + 4, 0), 4);
+    EXPECT_EQ(daysSinceEquinox(p.year, p.year.equinox_day - 5.3, 0), 360);
+    EXPECT_EQ(daysSinceEquinox(p.year, p.year.next_equinox_day - 0.5 + 4, 0), 4);
     // A previous equinox 366 days back and a year of 365: the days before the
     // equinox run on to 366, and the equinox day alone is day 1.
-    prev_equinox_day = equinox_day - 366;
-    double eve = equinox_day - 4 + 0.18;  // day d has daylight on equinox_day - 4 + d
+    p.year.prev_equinox_day = p.year.equinox_day - 366;
+    double eve = p.year.equinox_day - 4 + 0.18;  // day d has daylight on p.year.equinox_day - 4 + d
     std::vector<long> counts;
-    for (int16_t d = 1; d <= 6; ++d) counts.push_back(daysSinceEquinox(eve, d));
+    for (int16_t d = 1; d <= 6; ++d) counts.push_back(daysSinceEquinox(p.year, eve, d));
     EXPECT_EQ(counts, (std::vector<long>{364, 365, 366, 1, 2, 3}));
 }
 
 TEST(ChartMonthPage, HeadingLinesInOrder) {
-    resetState();
-    fillHandYear(4174, 34, 3, eveningWithDay1On(34, 3, 3), kTwelveMonths);
-    std::string first = drawPages(0, 0, Charset::Utf8);
+    Program p;
+    fillHandYear(p.year, 4174, 34, 3, eveningWithDay1On(34, 3, 3), kTwelveMonths);
+    std::string first = drawPages(p, 0, 0, Charset::Utf8);
     EXPECT_EQ(first.rfind("Month: I AVIV, AD 34   4174 A.M. Sab. Cyc: 1. Jub. Cyc: 8 Cycle No: 85\n"
                           "Q1: 0.512 A Q2: -0.250 D LG:  54m W: 0.321' AL: 12.3 AV: 10.4\n"
                           "New Moon calculated for longitude: 35.17 and latitude 31.77\n"
@@ -350,12 +355,12 @@ TEST(ChartMonthPage, HeadingLinesInOrder) {
         << first.substr(0, 300);
     EXPECT_EQ(first.find("Sunset times"), std::string::npos);
 
-    sunset_long = -86.9022;
-    sunset_lat = 45.3742;
-    sunset_place_entered = true;
-    calculation_location_index = 8;
-    babylonian_names = 0;
-    std::string vii = drawPages(6, 6, Charset::Utf8);
+    p.session.place.sunset_long = -86.9022;
+    p.session.place.sunset_lat = 45.3742;
+    p.session.place.sunset_place_entered = true;
+    p.session.calculation_location_index = 8;
+    p.session.chart.babylonian_names = 0;
+    std::string vii = drawPages(p, 6, 6, Charset::Utf8);
     EXPECT_EQ(vii.rfind("\n Beginning Year 2 of the Sabbatical Cycle, Year 9 of the Jubilee Cycle\n"
                         "Month: Tashritu, AD 34   4174 A.M. ",
                         0),
@@ -365,8 +370,8 @@ TEST(ChartMonthPage, HeadingLinesInOrder) {
               std::string::npos);
     EXPECT_NE(vii.find("  ETHANIM "), std::string::npos) << "the grid name stays Hebrew";
 
-    calculation_location_index = 1;
-    std::string hebrew = drawPages(6, 6, Charset::Utf8);
+    p.session.calculation_location_index = 1;
+    std::string hebrew = drawPages(p, 6, 6, Charset::Utf8);
     EXPECT_NE(hebrew.find("Month: VII ETHANIM, "), std::string::npos);
 }
 
@@ -383,31 +388,31 @@ TEST(ChartMonthPage, YearLabelsPadToSevenCharacters) {
         EXPECT_STREQ(buffer, c.label);
     }
     // On a page: the civil year of day 1 after "Month: ..., ".
-    resetState();
-    fillHandYear(4135, -5, 3, 20, kTwelveMonths);
-    EXPECT_NE(drawPages(0, 0, Charset::Utf8).find("Month: I AVIV, 5 BC    4135 A.M. "),
+    Program p;
+    fillHandYear(p.year, 4135, -5, 3, 20, kTwelveMonths);
+    EXPECT_NE(drawPages(p, 0, 0, Charset::Utf8).find("Month: I AVIV, 5 BC    4135 A.M. "),
               std::string::npos);
-    resetState();
-    fillHandYear(4640, 500, 3, 20, kTwelveMonths);
-    EXPECT_NE(drawPages(0, 0, Charset::Utf8).find("Month: I AVIV, AD 500  4640 A.M. "),
+    p = Program();
+    fillHandYear(p.year, 4640, 500, 3, 20, kTwelveMonths);
+    EXPECT_NE(drawPages(p, 0, 0, Charset::Utf8).find("Month: I AVIV, AD 500  4640 A.M. "),
               std::string::npos);
-    resetState();
-    fillHandYear(32768, 28628, 3, 20, kTwelveMonths);
-    EXPECT_NE(drawPages(0, 0, Charset::Utf8).find("Month: I AVIV, AD 28628 32768 A.M. "),
+    p = Program();
+    fillHandYear(p.year, 32768, 28628, 3, 20, kTwelveMonths);
+    EXPECT_NE(drawPages(p, 0, 0, Charset::Utf8).find("Month: I AVIV, AD 28628 32768 A.M. "),
               std::string::npos);
 }
 
 // A.M. 2549, month IV of 29 days with day 24 on day I: the long day.
 TEST(ChartMonthPage, TheLongDayOfJoshua) {
-    resetState();
+    Program p;
     // Month IV's day 1 on day VI so that day 24 is a day I; 30 + 29 + 30
     // days before it make day 1 of month I a day I too.
     std::vector<int16_t> lengths = kTwelveMonths;
     lengths[3] = 29;
     const int weekday_i = 0;
-    fillHandYear(2549, -1592, 3, eveningWithDay1On(-1592, 3, weekday_i), lengths);
-    ASSERT_EQ(mnths[3].weekday, 5);
-    std::string page = drawPages(3, 3, Charset::Cp437);
+    fillHandYear(p.year, 2549, -1592, 3, eveningWithDay1On(-1592, 3, weekday_i), lengths);
+    ASSERT_EQ(p.year.mnths[3].weekday, 5);
+    std::string page = drawPages(p, 3, 3, Charset::Cp437);
     std::vector<std::string> lines = splitLines(page);
     int row = lineIndexOf(lines, "\xB3  \x04   \x04" "24     \xB3");
     ASSERT_GE(row, 0) << page;
@@ -433,20 +438,20 @@ TEST(ChartMonthPage, TheLongDayOfJoshua) {
                                         "\xB1\xB1\xB1~~~~~\xB1\xB1" + "\xB1");
 
     // Another year's day 24 of IV has the plain cell.
-    resetState();
-    fillHandYear(2550, -1591, 3, eveningWithDay1On(-1591, 3, weekday_i), lengths);
-    EXPECT_NE(drawPages(3, 3, Charset::Cp437).find("\xB3  24     \xB3"), std::string::npos);
+    p = Program();
+    fillHandYear(p.year, 2550, -1591, 3, eveningWithDay1On(-1591, 3, weekday_i), lengths);
+    EXPECT_NE(drawPages(p, 3, 3, Charset::Cp437).find("\xB3  24     \xB3"), std::string::npos);
 }
 
 // Both charsets draw the same glyphs: one byte each in code page 437, the
 // Unicode characters in UTF-8.
 TEST(ChartMonthPage, GlyphsInBothCharsets) {
-    resetState();
-    fillHandYear(2509, -1632, 3, eveningWithDay1On(-1632, 3, 5), kTwelveMonths);
-    std::string cp = drawPages(0, 0, Charset::Cp437);
-    resetState();
-    fillHandYear(2509, -1632, 3, eveningWithDay1On(-1632, 3, 5), kTwelveMonths);
-    std::string utf = drawPages(0, 0, Charset::Utf8);
+    Program p;
+    fillHandYear(p.year, 2509, -1632, 3, eveningWithDay1On(-1632, 3, 5), kTwelveMonths);
+    std::string cp = drawPages(p, 0, 0, Charset::Cp437);
+    p = Program();
+    fillHandYear(p.year, 2509, -1632, 3, eveningWithDay1On(-1632, 3, 5), kTwelveMonths);
+    std::string utf = drawPages(p, 0, 0, Charset::Utf8);
     struct Glyph {
         char cp437;
         const char* utf8;
@@ -470,25 +475,25 @@ TEST(ChartMonthPage, GlyphsInBothCharsets) {
 }
 
 TEST(ChartMonthPage, MonthsOutsideTheTableDrawNothing) {
-    resetState();
-    fillHandYear(4174, 34, 3, 20, kTwelveMonths);
-    EXPECT_EQ(drawPages(-1, -1, Charset::Utf8), "");
-    EXPECT_EQ(drawPages(13, 13, Charset::Utf8), "");
-    EXPECT_EQ(drawPages(12, 12, Charset::Utf8), "") << "month XIII of a 12-month year has no length";
+    Program p;
+    fillHandYear(p.year, 4174, 34, 3, 20, kTwelveMonths);
+    EXPECT_EQ(drawPages(p, -1, -1, Charset::Utf8), "");
+    EXPECT_EQ(drawPages(p, 13, 13, Charset::Utf8), "");
+    EXPECT_EQ(drawPages(p, 12, 12, Charset::Utf8), "") << "month XIII of a 12-month year has no length";
 }
 
 // A modern year whose Shavuot falls on day VI: the label, not the sunset
 // time, stands under that day, once; the other Fridays show the sunset.
 TEST(ChartMonthPage, ShavuotOnDaySixTakesPrecedenceOverTheSunset) {
-    resetState();
-    sunset_long = -86.90222222;
-    sunset_lat = 45.37416667;
-    sunset_place_entered = true;
-    time_zone = -6.0;
+    Program p;
+    p.session.place.sunset_long = -86.90222222;
+    p.session.place.sunset_lat = 45.37416667;
+    p.session.place.sunset_place_entered = true;
+    p.session.place.time_zone = -6.0;
     // 16 Aviv on day VI: day 1 of month I on day V.
-    fillHandYear(6150, 2010, 3, eveningWithDay1On(2010, 3, 4), kTwelveMonths);
-    drawPages(0, 1, Charset::Cp437);
-    std::vector<std::string> lines = splitLines(drawPages(2, 2, Charset::Cp437));
+    fillHandYear(p.year, 6150, 2010, 3, eveningWithDay1On(2010, 3, 4), kTwelveMonths);
+    drawPages(p, 0, 1, Charset::Cp437);
+    std::vector<std::string> lines = splitLines(drawPages(p, 2, 2, Charset::Cp437));
     int shavuot = 0, sunsets = 0;
     for (const std::string& line : lines) {
         if (line.size() < 66 || line[55] != '\xB3' || line[65] != '\xB3') continue;
@@ -498,5 +503,5 @@ TEST(ChartMonthPage, ShavuotOnDaySixTakesPrecedenceOverTheSunset) {
     }
     EXPECT_EQ(shavuot, 1);
     EXPECT_GE(sunsets, 3);
-    EXPECT_STREQ(observer.place_name, "Jerusalem");
+    EXPECT_STREQ(p.session.observer.place_name, "Jerusalem");
 }

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_context.h"
 #include "chart/festivals.h"
 #include "chart/month_page.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "reckoning/year.h"
+#include "shell/program.h"
 #include "support/harness.h"
 #include "time/calendar.h"
 
@@ -22,14 +23,14 @@ constexpr double kBestTimeDayFraction = 16.5 / 24.0;  // about 16:30 UT
 // Fills months from the evening of first visibility of month I (civil
 // date y-mo-d) with the given lengths; the equinox is `equinox_before`
 // days before day 1 of month I.
-inline void fillHandYear(int32_t am, int32_t y, int16_t mo, double d,
+inline void fillHandYear(ReckonedYear& year, int32_t am, int32_t y, int16_t mo, double d,
                          const std::vector<int16_t>& lengths, int equinox_before = 10) {
-    year_am = am;
-    month_count = static_cast<int16_t>(lengths.size());
+    year.year_am = am;
+    year.month_count = static_cast<int16_t>(lengths.size());
     double jd = calendarToJulian(y, mo, d) + kBestTimeDayFraction;
-    for (int16_t& length : month_length) length = 0;
+    for (int16_t& length : year.month_length) length = 0;
     for (size_t k = 0; k < lengths.size() && k < 13; ++k) {
-        MonthRecord& r = mnths[k];
+        MonthRecord& r = year.mnths[k];
         r = MonthRecord{};
         r.jd = jd;
         r.weekday = static_cast<int16_t>(weekdayOfJulian(jd + 1));
@@ -45,13 +46,13 @@ inline void fillHandYear(int32_t am, int32_t y, int16_t mo, double d,
         r.calc_long = 35.1666666667;
         r.calc_lat = 31.7666666667;
         r.calc_place = "Jerusalem";
-        month_length[k] = lengths[k];
+        year.month_length[k] = lengths[k];
         jd += lengths[k];
     }
-    int32_t day1 = static_cast<int32_t>(mnths[0].jd + 1.5);
-    equinox_day = day1 - equinox_before;
-    prev_equinox_day = equinox_day - 365;
-    next_equinox_day = equinox_day + 365;
+    int32_t day1 = static_cast<int32_t>(year.mnths[0].jd + 1.5);
+    year.equinox_day = day1 - equinox_before;
+    year.prev_equinox_day = year.equinox_day - 365;
+    year.next_equinox_day = year.equinox_day + 365;
 }
 
 // The civil day (1..7 of month mo) whose following day, day 1 of the
@@ -216,15 +217,16 @@ inline std::string checkPageGeometry(const std::string& page, int first_col, int
     return faults;
 }
 
-// Draws pages first..last (month indexes) in the given charset and returns
-// the output.
-inline std::string drawPages(int first, int last, Charset charset) {
+// Draws pages first..last (month indexes) of the program's year in the
+// given charset and returns the output.
+inline std::string drawPages(Program& p, int first, int last, Charset charset) {
     std::string out;
+    ChartContext cx = chartContextOf(p);
     runCaptured(
         "",
         [&] {
             setConsoleCharset(charset);
-            for (int m = first; m <= last; ++m) drawMonthPage(static_cast<int16_t>(m));
+            for (int m = first; m <= last; ++m) drawMonthPage(cx, static_cast<int16_t>(m));
         },
         &out);
     setConsoleCharset(Charset::Utf8);

@@ -9,15 +9,12 @@
 #include <cstdio>
 #include <string>
 
-#include "history/places.h"
+#include "chart/chart_context.h"
 #include "chart/sunset_cell.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "support/harness.h"
 #include "time/calendar.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -70,15 +67,18 @@ TEST(ChartSunsetCell, ClockRoundingCarryAndDaylightSaving) {
 
 TEST(ChartSunsetCell, NoPlaceGivesNineSpacesAndComputesNothing) {
     for (double lat : {-1.0, 45.37}) {
-        resetState();
-        sunset_long = -86.9;  // coordinates left in the fields, never entered
-        sunset_lat = lat;
-        mnths[0].jd = 2455365.2;
-        sky.time2[0].sset_h = 99;
+        Program p;
+        p.session.place.sunset_long = -86.9;  // coordinates left in the fields, never entered
+        p.session.place.sunset_lat = lat;
+        p.year.mnths[0].jd = 2455365.2;
+        p.sky.time2[0].sset_h = 99;
         std::string out;
-        runCaptured("", [] { sunsetCell(0, 1); }, &out);
+        runCaptured("", [&] {
+            ChartContext cx = chartContextOf(p);
+            sunsetCell(cx, 0, 1);
+        }, &out);
         EXPECT_EQ(out, "         ");
-        EXPECT_EQ(sky.time2[0].sset_h, 99) << "no sunset computed";
+        EXPECT_EQ(p.sky.time2[0].sset_h, 99) << "no sunset computed";
     }
 }
 
@@ -89,13 +89,16 @@ TEST(ChartSunsetCell, EnteredPlaceAtMinusOneOrZeroDegreesHasItsSunset) {
         double lon, lat;
     };
     for (const Case& c : {Case{-1.0, 52.0}, Case{10.0, -1.0}, Case{-1.0, 0.0}, Case{-0.0, -0.5}}) {
-        resetState();
-        sunset_long = c.lon;
-        sunset_lat = c.lat;
-        sunset_place_entered = true;
-        mnths[0].jd = 2455365.2;
+        Program p;
+        p.session.place.sunset_long = c.lon;
+        p.session.place.sunset_lat = c.lat;
+        p.session.place.sunset_place_entered = true;
+        p.year.mnths[0].jd = 2455365.2;
         std::string out;
-        runCaptured("", [] { sunsetCell(0, 1); }, &out);
+        runCaptured("", [&] {
+            ChartContext cx = chartContextOf(p);
+            sunsetCell(cx, 0, 1);
+        }, &out);
         int h = 0, m = 0;
         EXPECT_EQ(std::sscanf(out.c_str(), "%d:%d", &h, &m), 2) << c.lon << "," << c.lat << ": '" << out << "'";
         EXPECT_EQ(out.substr(5), " ST ") << out;
@@ -109,23 +112,26 @@ TEST(ChartSunsetCell, EnteredPlaceAtMinusOneOrZeroDegreesHasItsSunset) {
 // time left in the slot, and that older time stays in the slot.
 TEST(ChartSunsetCell, NoSunsetInPolarDayOrNightGivesABlankCell) {
     for (int16_t month : {6, 12}) {
-        resetState();
-        sunset_long = 15.63;
-        sunset_lat = 78.22;
-        sunset_place_entered = true;
-        time_zone = 1.0;
-        mnths[0].jd = calendarToJulian(2010, month, 17.0) + 0.7;
-        sky.time2[0].sset_h = 16;
-        sky.time2[0].sset_m = 45;
-        sky.time2[0].sset_s = 12.0;
+        Program p;
+        p.session.place.sunset_long = 15.63;
+        p.session.place.sunset_lat = 78.22;
+        p.session.place.sunset_place_entered = true;
+        p.session.place.time_zone = 1.0;
+        p.year.mnths[0].jd = calendarToJulian(2010, month, 17.0) + 0.7;
+        p.sky.time2[0].sset_h = 16;
+        p.sky.time2[0].sset_m = 45;
+        p.sky.time2[0].sset_s = 12.0;
         std::string out;
-        runCaptured("", [] { sunsetCell(0, 1); }, &out);
+        runCaptured("", [&] {
+            ChartContext cx = chartContextOf(p);
+            sunsetCell(cx, 0, 1);
+        }, &out);
         EXPECT_EQ(out, "         ") << "month " << month;
-        EXPECT_EQ(sky.time2[0].month, month) << "the day was computed";
-        EXPECT_EQ(sky.time2[0].sset_h, 16);
-        EXPECT_EQ(sky.time2[0].sset_m, 45);
-        EXPECT_EQ(sky.time2[0].sset_s, 12.0);
-        EXPECT_STREQ(observer.place_name, "Jerusalem");
+        EXPECT_EQ(p.sky.time2[0].month, month) << "the day was computed";
+        EXPECT_EQ(p.sky.time2[0].sset_h, 16);
+        EXPECT_EQ(p.sky.time2[0].sset_m, 45);
+        EXPECT_EQ(p.sky.time2[0].sset_s, 12.0);
+        EXPECT_STREQ(p.session.observer.place_name, "Jerusalem");
     }
 }
 
@@ -143,21 +149,24 @@ TEST(ChartSunsetCell, RealFridaySunsetAgreesWithLibnova) {
         bool daylight;
     };
     for (const Case& c : {Case{6, 17.0, true}, Case{12, 16.0, false}}) {
-        resetState();
-        sunset_long = -86.90222222;
-        sunset_lat = 45.37416667;
-        sunset_place_entered = true;
-        time_zone = -6.0;
-        dst = 1;
-        mnths[0].jd = calendarToJulian(2010, c.month, c.day) + 23.0 / 24.0;
+        Program p;
+        p.session.place.sunset_long = -86.90222222;
+        p.session.place.sunset_lat = 45.37416667;
+        p.session.place.sunset_place_entered = true;
+        p.session.place.time_zone = -6.0;
+        p.session.place.dst = 1;
+        p.year.mnths[0].jd = calendarToJulian(2010, c.month, c.day) + 23.0 / 24.0;
         std::string out;
-        runCaptured("", [] { sunsetCell(0, 1); }, &out);
+        runCaptured("", [&] {
+            ChartContext cx = chartContextOf(p);
+            sunsetCell(cx, 0, 1);
+        }, &out);
         ASSERT_EQ(out.size(), 9u) << out;
         EXPECT_EQ(out.substr(5), c.daylight ? " DST" : " ST ") << out;
         int h = 0, m = 0;
         ASSERT_EQ(std::sscanf(out.c_str(), "%d:%d", &h, &m), 2) << out;
 
-        ln_lnlat_posn place{sunset_long, sunset_lat};
+        ln_lnlat_posn place{p.session.place.sunset_long, p.session.place.sunset_lat};
         ln_rst_time rst{};
         double friday_noon_ut = calendarToJulian(2010, c.month, c.day + 1) + 0.5;
         ASSERT_EQ(ln_get_solar_rst_horizon(friday_noon_ut, &place, -50.0 / 60.0, &rst), 0);
@@ -166,10 +175,10 @@ TEST(ChartSunsetCell, RealFridaySunsetAgreesWithLibnova) {
         double shown = h + m / 60.0;
         EXPECT_NEAR(shown, local, 1.5 / 60.0) << out << " vs libnova " << local;
 
-        EXPECT_STREQ(observer.place_name, "Jerusalem");
-        EXPECT_NEAR(observer.longitude, 35.0 + 10.0 / 60.0, 1e-9);
-        EXPECT_NEAR(observer.latitude, 31.0 + 46.0 / 60.0, 1e-9);
-        EXPECT_EQ(sky.time2[0].month, c.month);
-        EXPECT_EQ(sky.time2[0].day, c.day + 1);
+        EXPECT_STREQ(p.session.observer.place_name, "Jerusalem");
+        EXPECT_NEAR(p.session.observer.longitude, 35.0 + 10.0 / 60.0, 1e-9);
+        EXPECT_NEAR(p.session.observer.latitude, 31.0 + 46.0 / 60.0, 1e-9);
+        EXPECT_EQ(p.sky.time2[0].month, c.month);
+        EXPECT_EQ(p.sky.time2[0].day, c.day + 1);
     }
 }

@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "history/places.h"
 #include "chart/sunset_cell.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "chart/user_place.h"
+#include "history/places.h"
 #include "shell/time_zone_rule.h"
+#include "sky/slots.h"
 #include "time/calendar.h"
 
 namespace {
@@ -89,11 +89,13 @@ TEST(ChartSunsetCivilDate, SunsetOfTheNamedDateEastToTheDateLineAndBeyond) {
             int changes = 0;
             double previous_offset = std::nan("");
             for (double day0 = first; day0 <= last; day0 += 1.0) {
-                resetState();
-                sunset_long = p.lon;
-                sunset_lat = p.lat;
-                time_zone = p.zone;
-                if (p.tz != nullptr) sunset_zone_rule = zoneOffsetAt;
+                Sky sky;
+                Observer observer = jerusalemObserver();
+                UserPlace place;
+                place.sunset_long = p.lon;
+                place.sunset_lat = p.lat;
+                place.time_zone = p.zone;
+                if (p.tz != nullptr) place.sunset_zone_rule = zoneOffsetAt;
                 // Apia skipped 30 December 2011: no such civil date there.
                 if (p.tz != nullptr && std::string(p.tz) == "Pacific/Apia" && year == 2011 &&
                     day0 == calendarToJulian(2011, 12, 30.0)) {
@@ -101,7 +103,7 @@ TEST(ChartSunsetCivilDate, SunsetOfTheNamedDateEastToTheDateLineAndBeyond) {
                 }
                 const double evening = (static_cast<int>(day0 - first) % 2 == 0 ? 14.5 : 18.0) / 24.0;
                 UserSunset s{};
-                ASSERT_TRUE(computeUserSunset(day0 + evening, &s)) << p.name;
+                ASSERT_TRUE(computeUserSunset(sky, observer, place, day0 + evening, &s)) << p.name;
                 double offset = p.zone;
                 bool daylight = false;
                 if (p.tz != nullptr) {

@@ -11,15 +11,16 @@
 #include <regex>
 #include <string>
 
-#include "history/places.h"
 #include "ephemeris/base/angles.h"
-#include "reckoning/state.h"
+#include "ephemeris/base/sexagesimal.h"
+#include "history/places.h"
+#include "reckoning/reckoner.h"
 #include "reckoning/visibility.h"
-#include "shell/reset_state.h"
+#include "reckoning/year.h"
+#include "sky/compute.h"
+#include "sky/slots.h"
 #include "support/harness.h"
 #include "time/delta_t.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ std::string spaces(int n) { return std::string(static_cast<size_t>(n), ' '); }
 double jdOfDeltaTYear(double Y) { return 2451545.0 + (Y - 1999.0) * 365.25; }
 
 std::string deltaTBlock(double Y) {
+    Sky sky;
     harnessBegin();
-    printDeltaTBlock(jdOfDeltaTYear(Y));
+    printDeltaTBlock(sky, jdOfDeltaTYear(Y));
     std::string out = harnessOutput();
     harnessEnd();
     return out;
@@ -40,20 +42,16 @@ std::string deltaTBlock(double Y) {
 
 // After 1992: the extrapolated value with its formula, no polynomial line.
 TEST(MenuCircumstances, DeltaTBlockExtrapolated2010) {
-    resetState();
     // 62.92 + 0.32217*11 + 0.005589*121 = 67.140 s; sigma 0.1 s.
     EXPECT_EQ(deltaTBlock(2010.0),
               "\n Seconds Delta T (extrapolated):  67.14s, +/-    0 sec sigma err"
               "\n DT Equation: [62.92+0.32217*T+ 0.005589*T^2, T=Y-1999]\n"
               "\n      Astronomical Y= 2010.00000000");
-    EXPECT_EQ(delta_t_use_polynomials, 0);
-    EXPECT_EQ(delta_t_print_formula, 0);
 }
 
 // In the table years: the table value, then the polynomial value with an
 // empty bracket (the default method there prints no formula).
 TEST(MenuCircumstances, DeltaTBlockTableAndPolynomial1950) {
-    resetState();
     std::string out = deltaTBlock(1950.0);
     std::smatch m;
     const std::regex shape(
@@ -67,21 +65,17 @@ TEST(MenuCircumstances, DeltaTBlockTableAndPolynomial1950) {
     EXPECT_GT(table, 29.0);
     EXPECT_LT(table, 30.0);
     EXPECT_EQ(m[2].str(), "29.47");
-    EXPECT_EQ(delta_t_use_polynomials, 0);
-    EXPECT_EQ(delta_t_print_formula, 0);
 }
 
 // 1599 < Y <= 1619 lies before the table: both lines give the era formula
 // 120 - 0.9808T - 0.01532T^2 + T^3/7129 (T = 11: 107.544 s), the bracket
 // after the polynomial line holds its text.
 TEST(MenuCircumstances, DeltaTBlockBeforeTable1610) {
-    resetState();
     EXPECT_EQ(deltaTBlock(1610.0),
               "\n       Seconds Delta T (tables): 107.54s, +/-    5 sec sigma err"
               "\n    Seconds Delta T (poly calc): 107.54s, +/-    5 sec sigma err"
               "           [120-0.9808T-0.01532T^2+T^3/7129, Y-1599]\n"
               "\n      Astronomical Y= 1610.00000000");
-    EXPECT_EQ(delta_t_use_polynomials, 0);
 }
 
 TEST(MenuCircumstances, DeclinationKeepsSignBelowOneDegree) {
@@ -109,27 +103,27 @@ TEST(MenuCircumstances, DeclinationKeepsSignBelowOneDegree) {
 // The table: one line per month in its layout (the chance texts with 49
 // and 52 spaces), then the legend and a pause.
 TEST(MenuCircumstances, TableLinesAndLegend) {
-    resetState();
-    month_count = 2;
-    mnths[0] = MonthRecord{};
-    mnths[0].year = 34;
-    mnths[0].al = 12.34;
-    mnths[0].av = 9.87;
-    mnths[0].q = 0.25;
-    mnths[0].q_prev = -0.30;
-    mnths[0].rating = 'A';
-    mnths[0].rating_prev = 'E';
-    mnths[0].lag = 0.759;  // 45.54 minutes: the integer part, 45
-    mnths[1] = mnths[0];
-    mnths[1].al = 8.0;
-    mnths[1].av = 5.5;
-    mnths[1].q = 0.1;
-    mnths[1].q_prev = -0.05;
-    mnths[1].rating = 'B';
-    mnths[1].rating_prev = 'C';
-    mnths[1].lag = 1.5;
+    ReckonedYear y;
+    y.month_count = 2;
+    y.mnths[0] = MonthRecord{};
+    y.mnths[0].year = 34;
+    y.mnths[0].al = 12.34;
+    y.mnths[0].av = 9.87;
+    y.mnths[0].q = 0.25;
+    y.mnths[0].q_prev = -0.30;
+    y.mnths[0].rating = 'A';
+    y.mnths[0].rating_prev = 'E';
+    y.mnths[0].lag = 0.759;  // 45.54 minutes: the integer part, 45
+    y.mnths[1] = y.mnths[0];
+    y.mnths[1].al = 8.0;
+    y.mnths[1].av = 5.5;
+    y.mnths[1].q = 0.1;
+    y.mnths[1].q_prev = -0.05;
+    y.mnths[1].rating = 'B';
+    y.mnths[1].rating_prev = 'C';
+    y.mnths[1].lag = 1.5;
     std::string out;
-    runCaptured("", printCircumstancesTable, &out);
+    runCaptured("", [&] { printCircumstancesTable(y); }, &out);
     const std::string expected =
         "\n Astronomical Circumstances of Each New Moon for: (A.D. 34 to A.D. 35)\n\n"
         "               AL   AV    Q-TEST R Q-1     P LAG     Chance +/- 1 day \n"
@@ -149,15 +143,7 @@ TEST(MenuCircumstances, TableLinesAndLegend) {
 
 namespace {
 
-std::string printedDegrees(double degrees) {
-    std::string out;
-    runCaptured("", [&] {
-        printing = 1;
-        formatDegrees(degrees * kRadPerDeg);
-        printing = 0;
-    }, &out);
-    return out;
-}
+std::string printedDegrees(double degrees) { return degreesText(formatDegrees(degrees * kRadPerDeg)); }
 
 std::string formatted(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string formatted(const char* fmt, ...) {
@@ -176,28 +162,32 @@ std::string formatted(const char* fmt, ...) {
 // is taken twelve hours earlier, in the morning, when the young Moon is still lower than the
 // Sun: its altitude difference prints negative.
 TEST(MenuCircumstances, DetailScreensLayout) {
-    resetState();
-    setCalculationLocation(1);
+    Sky sky;
+    ReckonedYear y;
+    Observer observer = jerusalemObserver();
+    setCalculationLocation(observer, 1);
+    // The slots as the screen computes them, in a sky of their own.
+    Sky oracle;
     const double jds[2] = {1733545.18631913, 1733545.18631913 - 0.5};
-    month_count = 2;
+    y.month_count = 2;
     for (int m = 0; m < 2; ++m) {
-        mnths[m] = MonthRecord{};
-        mnths[m].year = 34;
-        mnths[m].jd = jds[m];
-        mnths[m].parallax = 0.9876 + m;
-        mnths[m].crescent_w = 0.54321 + m;
+        y.mnths[m] = MonthRecord{};
+        y.mnths[m].year = 34;
+        y.mnths[m].jd = jds[m];
+        y.mnths[m].parallax = 0.9876 + m;
+        y.mnths[m].crescent_w = 0.54321 + m;
     }
     const std::string longitude = printedDegrees(observer.longitude);
     const std::string latitude = printedDegrees(observer.latitude);
     std::string expected;
     for (int m = 0; m < 2; ++m) {
         // The slots as the screen computes them.
-        storeSlotDate(sky, jds[m], 0);
-        computeForSlot(kBodySun, 0, 1);
-        storeSlotDate(sky, jds[m], 1);
-        computeForSlot(kBodyMoon, 1, 1);
-        const Time2& s = sky.time2[0];
-        const Time2& mo = sky.time2[1];
+        storeSlotDate(oracle, jds[m], 0);
+        computeForSlot(oracle, observer, kBodySun, 0, kDateFromSlot);
+        storeSlotDate(oracle, jds[m], 1);
+        computeForSlot(oracle, observer, kBodyMoon, 1, kDateFromSlot);
+        const Time2& s = oracle.time2[0];
+        const Time2& mo = oracle.time2[1];
         ASSERT_EQ(s.month, 3);
         ASSERT_EQ(s.day, 10.0);
         const double dalt = mo.alt_nr - s.alt_nr;
@@ -227,23 +217,24 @@ TEST(MenuCircumstances, DetailScreensLayout) {
             "\n  ---------------------------------------------------------------" +
             formatted("\n  |  %2.2f -  %2.2f| = %2.2f | %2.2f - %2.2f| = %2.2f      %2.2f\n",
                       mo.alt_nr, s.alt_nr, dalt, s.azm_nr, mo.azm_nr, s.azm_nr - mo.azm_nr,
-                      angularSeparationTopo(0, 1)) +
+                      angularSeparationTopo(oracle, 0, 1)) +
             "\n\n   ______________________________________________________________________" +
             formatted("\n  lunar parallax: %2.2f          Crescent Width: %2.4f arcminutes",
-                      mnths[m].parallax, mnths[m].crescent_w) +
+                      y.mnths[m].parallax, y.mnths[m].crescent_w) +
             formatted("\n Geocentric ARCL: %2.2f      Julian Day Number: %7.8f\n",
-                      angularSeparationGeo(0, 1), jds[m]) +
+                      angularSeparationGeo(oracle, 0, 1), jds[m]) +
             // A.D. 34 lies in the era of the fit for -500..499.
             "\n Seconds Delta T (extrapolated): " +
-            formatted("%6.2fs, +/- %4.0f sec sigma err", deltaT((jds[m] - 2451545.0) / 365.25 + 1999.0),
-                      delta_t_sigma) +
+            formatted("%6.2fs, +/- %4.0f sec sigma err", deltaT((jds[m] - 2451545.0) / 365.25 + 1999.0).seconds,
+                      deltaT((jds[m] - 2451545.0) / 365.25 + 1999.0).sigma) +
             "\n DT Equation: [10583.6-1014.41T+33.78311T^2-5.952053T^3-0.1798452T^4\n"
             "              +0.022174192T^5+0.0090316521T^6, T=Y/100]\n" +
             formatted("\n      Astronomical Y= %5.8f", (jds[m] - 2451545.0) / 365.25 + 1999.0) +
             "\n\n                   Press any key to continue . . . \n";
     }
     std::string out;
-    runCaptured("", printCircumstancesDetails, &out);
+    Reckoner r{sky, y, observer};
+    runCaptured("", [&] { printCircumstancesDetails(r); }, &out);
     EXPECT_EQ(out, expected);
-    EXPECT_EQ(printing, 0);
+    EXPECT_FALSE(sky.trace.on);
 }

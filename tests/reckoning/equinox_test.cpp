@@ -9,14 +9,12 @@
 
 #include "history/places.h"
 #include "reckoning/equinox.h"
-#include "reckoning/slot_compute.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "reckoning/reckoner.h"
+#include "reckoning/year.h"
+#include "sky/slots.h"
 #include "support/harness.h"
 #include "time/calendar.h"
 #include "time/delta_t.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -49,13 +47,13 @@ double sunDeclinationTT(double tt) {
 
 double ttToUt(double tt) {
     double ut = tt;
-    for (int k = 0; k < 3; ++k) ut = tt - deltaT(1999.0 + (ut - 2451545.0) / 365.25) / 86400.0;
+    for (int k = 0; k < 3; ++k) ut = tt - deltaT(1999.0 + (ut - 2451545.0) / 365.25).seconds / 86400.0;
     return ut;
 }
 
 // The equinox (UT) near the instant guess (UT): bisection in TT over four days.
 double oracleEquinoxUt(double guess_ut) {
-    double lo = guess_ut - 2.0 + deltaT(1999.0 + (guess_ut - 2451545.0) / 365.25) / 86400.0;
+    double lo = guess_ut - 2.0 + deltaT(1999.0 + (guess_ut - 2451545.0) / 365.25).seconds / 86400.0;
     double hi = lo + 4.0;
     for (int k = 0; k < 50; ++k) {
         const double mid = 0.5 * (lo + hi);
@@ -64,36 +62,47 @@ double oracleEquinoxUt(double guess_ut) {
     return ttToUt(0.5 * (lo + hi));
 }
 
+// The records one reckoning works on, at Jerusalem.
+struct Reckoning {
+    Sky sky;
+    ReckonedYear year;
+    Observer observer = jerusalemObserver();
+    Reckoner r{sky, year, observer};
+};
+
 // The year entry's start: 31 May of the year at 0 h.
-void startAtYear(int32_t year) {
-    resetState();
-    setCalculationLocation(1);
-    sky.jd_entry = calendarToJulian(year, 6, 0.0);
+void startAtYear(Reckoning& k, int32_t year) {
+    setCalculationLocation(k.observer, 1);
+    k.sky.jd_entry = calendarToJulian(year, 6, 0.0);
 }
 
 // The three equinoxes of a year agree with the independent ones to a few
 // minutes, from the deep past to the far future of the program's range.
 TEST(EquinoxTest, ThreeEquinoxesOfAYearMatchAnIndependentSearch) {
     for (int32_t year : {-2400, -1632, -587, 34, 1000, 1582, 2000, 2900}) {
-        startAtYear(year);
-        setUpYearEquinoxes();
-        const double expect[3] = {oracleEquinoxUt(equinox_jd), oracleEquinoxUt(prev_equinox_jd),
-                                  oracleEquinoxUt(next_equinox_jd)};
-        const double got[3] = {equinox_jd, prev_equinox_jd, next_equinox_jd};
+        Reckoning k;
+        startAtYear(k, year);
+        setUpYearEquinoxes(k.r);
+        const ReckonedYear& y = k.year;
+        const Sky& sky = k.sky;
+        const double expect[3] = {oracleEquinoxUt(y.equinox_jd), oracleEquinoxUt(y.prev_equinox_jd),
+                                  oracleEquinoxUt(y.next_equinox_jd)};
+        const double got[3] = {y.equinox_jd, y.prev_equinox_jd, y.next_equinox_jd};
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(got[k], expect[k], 10.0 / 1440.0) << "year " << year << " equinox " << k;
         }
-        EXPECT_NEAR(next_equinox_jd - equinox_jd, 365.24, 0.05) << year;
-        EXPECT_NEAR(equinox_jd - prev_equinox_jd, 365.24, 0.05) << year;
+        EXPECT_NEAR(y.next_equinox_jd - y.equinox_jd, 365.24, 0.05) << year;
+        EXPECT_NEAR(y.equinox_jd - y.prev_equinox_jd, 365.24, 0.05) << year;
         // Slot 2 holds the year's equinox with its civil date.
-        EXPECT_EQ(sky.time2[2].jd, equinox_jd);
+        EXPECT_EQ(sky.time2[2].jd, y.equinox_jd);
         EXPECT_EQ(sky.time2[2].year, year);
-        EXPECT_EQ(sky.jd_entry, equinox_jd);
+        EXPECT_EQ(sky.jd_entry, y.equinox_jd);
     }
     // The March equinox of 2000: 20 March, 07:35 UT.
-    startAtYear(2000);
-    setUpYearEquinoxes();
-    EXPECT_NEAR(equinox_jd, 2451623.816, 5.0 / 1440.0);
+    Reckoning k;
+    startAtYear(k, 2000);
+    setUpYearEquinoxes(k.r);
+    EXPECT_NEAR(k.year.equinox_jd, 2451623.816, 5.0 / 1440.0);
 }
 
 // Far beyond the range of the solar theory (A.D. 32000 and the last year
@@ -102,12 +111,13 @@ TEST(EquinoxTest, ThreeEquinoxesOfAYearMatchAnIndependentSearch) {
 // the search must still end after a bounded number of computations.
 TEST(EquinoxTest, SearchEndsForFarFutureYears) {
     for (int32_t year : {32000, 53994}) {
-        startAtYear(year);
-        const long before = sky.sun_computations;
-        const double eq = findSpringEquinox(sky.jd_entry, 2);
+        Reckoning k;
+        startAtYear(k, year);
+        const long before = k.sky.sun_computations;
+        const double eq = findSpringEquinox(k.r, k.sky.jd_entry, 2);
         EXPECT_TRUE(std::isfinite(eq)) << year;
-        EXPECT_LE(sky.sun_computations - before, 1 + 64 + 1 + 2 * 200) << year;
-        EXPECT_EQ(sky.time2[2].jd, eq) << year;
+        EXPECT_LE(k.sky.sun_computations - before, 1 + 64 + 1 + 2 * 200) << year;
+        EXPECT_EQ(k.sky.time2[2].jd, eq) << year;
     }
 }
 
@@ -130,17 +140,17 @@ TEST(EquinoxTest, DayNumberAtJerusalemAndGreenwich) {
     };
     for (int location : {1, 0}) {
         for (const auto& c : cases) {
-            resetState();
+            Reckoning k;
             if (location == 1) {
-                setCalculationLocation(1);
+                setCalculationLocation(k.observer, 1);
             } else {
-                setCalculationLocation(2, 0.0, 51.48);
+                setCalculationLocation(k.observer, 2, 0.0, 51.48);
             }
             const double midnight = calendarToJulian(c.year, c.month, c.day);
             const int32_t civil = static_cast<int32_t>(midnight + 0.5);
             std::string out;
             int32_t got = 0;
-            runCaptured("", [&] { got = dayNumberOfInstant(midnight + c.hour / 24.0); }, &out);
+            runCaptured("", [&] { got = dayNumberOfInstant(k.r, midnight + c.hour / 24.0); }, &out);
             EXPECT_EQ(got, civil + c.offset) << "location " << location << " " << c.year << " " << c.hour << " h";
             EXPECT_EQ(out.find("Debug Needed"), std::string::npos);
         }
@@ -151,8 +161,8 @@ TEST(EquinoxTest, DayNumberAtJerusalemAndGreenwich) {
 // 0.75, midnight at 0.25 of the Julian day) prints the message, pauses and
 // takes the local civil date.
 TEST(EquinoxTest, DayNumberExactlyAtNoonOrMidnight) {
-    resetState();
-    setCalculationLocation(2, 90.0, 30.0);
+    Reckoning k;
+    setCalculationLocation(k.observer, 2, 90.0, 30.0);
     const struct {
         double t;
         int32_t expect;
@@ -160,7 +170,7 @@ TEST(EquinoxTest, DayNumberExactlyAtNoonOrMidnight) {
     for (const auto& c : cases) {
         std::string out;
         int32_t got = 0;
-        runCaptured("", [&] { got = dayNumberOfInstant(c.t); }, &out);
+        runCaptured("", [&] { got = dayNumberOfInstant(k.r, c.t); }, &out);
         EXPECT_EQ(out.rfind("\n Debug Needed \nPress any key", 0), 0u) << out;
         EXPECT_EQ(got, c.expect) << c.t;
     }

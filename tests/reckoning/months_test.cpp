@@ -7,12 +7,13 @@
 #include <string>
 
 #include "reckoning/months.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+
+#include "history/places.h"
+#include "reckoning/reckoner.h"
+#include "reckoning/year.h"
+#include "sky/slots.h"
 #include "support/harness.h"
 #include "time/calendar.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
@@ -21,24 +22,32 @@ namespace {
 constexpr int32_t kDay = 1733558;
 constexpr double kEvening = kDay + 0.21;
 
-// Puts an accepted evening into slot 1 as the search leaves it.
-void setMoonSlot(double jd) { storeSlotDate(sky, jd, 1); }
-
 class MonthsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetState();
-        month_counter = 1;
-        number_of_months = 12;
+        y.month_counter = 1;
+        y.number_of_months = 12;
     }
+    // Fresh records, as a new reckoning starts with.
+    void fresh() {
+        sky = Sky();
+        y = ReckonedYear();
+    }
+    // Puts an accepted evening into slot 1 as the search leaves it.
+    void setMoonSlot(double jd) { storeSlotDate(sky, jd, 1); }
+
+    Sky sky;
+    ReckonedYear y;
+    Observer observer = jerusalemObserver();
+    Reckoner r{sky, y, observer};
 };
 
 TEST_F(MonthsTest, RecordFillsTheDateFieldsAndAdvances) {
     ASSERT_EQ(calendarToJulian(34, 3, 23.0) + 0.5, kDay);
     setMoonSlot(kEvening);
-    month_counter = 3;
-    EXPECT_FALSE(recordMonth());
-    const MonthRecord& rec = mnths[2];
+    y.month_counter = 3;
+    EXPECT_FALSE(recordMonth(r));
+    const MonthRecord& rec = y.mnths[2];
     EXPECT_EQ(rec.year, 34);
     EXPECT_EQ(rec.month, 3);
     EXPECT_EQ(rec.day, 23.0);
@@ -46,30 +55,30 @@ TEST_F(MonthsTest, RecordFillsTheDateFieldsAndAdvances) {
     EXPECT_EQ(rec.eve_weekday, sky.time2[1].weekday);
     EXPECT_EQ(rec.weekday, (sky.time2[1].weekday + 1) % 7);
     EXPECT_EQ(rec.month_no, 3);
-    EXPECT_EQ(month_counter, 4);
+    EXPECT_EQ(y.month_counter, 4);
 }
 
 TEST_F(MonthsTest, SaturdayEveningStartsASundayMonth) {
     // 2000 January 1 was a Saturday.
     setMoonSlot(2451545.2);
     ASSERT_EQ(sky.time2[1].weekday, 6);
-    recordMonth();
-    EXPECT_EQ(mnths[0].eve_weekday, 6);
-    EXPECT_EQ(mnths[0].weekday, 0);
+    recordMonth(r);
+    EXPECT_EQ(y.mnths[0].eve_weekday, 6);
+    EXPECT_EQ(y.mnths[0].weekday, 0);
 }
 
 TEST_F(MonthsTest, MonthNumberOutsideTheTableIsRefused) {
     setMoonSlot(kEvening);
     for (int16_t m : {int16_t{0}, int16_t{15}, int16_t{-1}}) {
         MonthRecord copy[kMonthRecords];
-        std::memcpy(copy, mnths, sizeof copy);
-        month_counter = m;
+        std::memcpy(copy, y.mnths, sizeof copy);
+        y.month_counter = m;
         std::string out;
-        EXPECT_EQ(runCaptured("", [] { recordMonth(); }, &out), -1);
+        EXPECT_EQ(runCaptured("", [&] { recordMonth(r); }, &out), -1);
         EXPECT_EQ(out.rfind("Array mnths[14] out of bounds", 0), 0u) << out;
         EXPECT_NE(out.find("Press any key"), std::string::npos);
-        EXPECT_EQ(std::memcmp(copy, mnths, sizeof copy), 0);
-        EXPECT_EQ(month_counter, m);
+        EXPECT_EQ(std::memcmp(copy, y.mnths, sizeof copy), 0);
+        EXPECT_EQ(y.month_counter, m);
     }
 }
 
@@ -89,23 +98,23 @@ TEST_F(MonthsTest, MonthOneRuleAtItsBoundary) {
         {-2, 17, 0, false},
     };
     for (const auto& c : cases) {
-        resetState();
-        mnths[0].jd = kEvening;
+        fresh();
+        y.mnths[0].jd = kEvening;
         setMoonSlot(kEvening);
         sky.time2[1].year = c.civil_year;
-        equinox_day = kDay + c.equinox_offset;
-        first_month_adjust = c.adjust;
-        EXPECT_EQ(applyMonthOneRule(), c.stands)
+        y.equinox_day = kDay + c.equinox_offset;
+        y.first_month_adjust = c.adjust;
+        EXPECT_EQ(applyMonthOneRule(r), c.stands)
             << "year " << c.civil_year << " equinox D+" << c.equinox_offset << " adjust " << c.adjust;
     }
     // The 4 B.C. adjustment belongs to the thirteenth-month rule.
-    resetState();
-    mnths[0].jd = kEvening;
+    fresh();
+    y.mnths[0].jd = kEvening;
     sky.time2[1].year = -3;
-    equinox_day = kDay + 16;
-    EXPECT_FALSE(applyMonthOneRule());
-    EXPECT_EQ(leap_month_adjust, -1);
-    EXPECT_EQ(first_month_adjust, 0);
+    y.equinox_day = kDay + 16;
+    EXPECT_FALSE(applyMonthOneRule(r));
+    EXPECT_EQ(y.leap_month_adjust, -1);
+    EXPECT_EQ(y.first_month_adjust, 0);
 }
 
 // The year has thirteen months when the next equinox falls after day 15 of
@@ -119,19 +128,19 @@ TEST_F(MonthsTest, ThirteenthMonthRuleAtItsBoundary) {
         {14, 0, 12}, {15, 0, 12}, {16, 0, 13}, {30, 0, 13}, {16, -1, 12}, {17, -1, 13},
     };
     for (const auto& c : cases) {
-        resetState();
+        fresh();
         setMoonSlot(kEvening);
-        month_counter = 13;
-        number_of_months = 12;
-        next_equinox_day = kDay + c.equinox_offset;
-        leap_month_adjust = c.leap_adjust;
-        first_month_adjust = 7;
-        recordMonth();
-        EXPECT_EQ(number_of_months, c.months) << "next equinox D+" << c.equinox_offset;
-        EXPECT_EQ(month_count, c.months);
-        EXPECT_EQ(first_month_adjust, 0);
-        EXPECT_EQ(leap_month_adjust, 0);
-        EXPECT_EQ(month_counter, 14);
+        y.month_counter = 13;
+        y.number_of_months = 12;
+        y.next_equinox_day = kDay + c.equinox_offset;
+        y.leap_month_adjust = c.leap_adjust;
+        y.first_month_adjust = 7;
+        recordMonth(r);
+        EXPECT_EQ(y.number_of_months, c.months) << "next equinox D+" << c.equinox_offset;
+        EXPECT_EQ(y.month_count, c.months);
+        EXPECT_EQ(y.first_month_adjust, 0);
+        EXPECT_EQ(y.leap_month_adjust, 0);
+        EXPECT_EQ(y.month_counter, 14);
     }
 }
 
@@ -142,14 +151,14 @@ TEST_F(MonthsTest, FourteenthMonthAssemblesTheYear) {
     double jd = kEvening;
     for (int m = 1; m <= 14; ++m) {
         setMoonSlot(jd);
-        if (m == 13) next_equinox_day = static_cast<int32_t>(jd + 0.5) + 20;  // a thirteenth month
-        EXPECT_EQ(recordMonth(), m == 14) << m;
+        if (m == 13) y.next_equinox_day = static_cast<int32_t>(jd + 0.5) + 20;  // a thirteenth month
+        EXPECT_EQ(recordMonth(r), m == 14) << m;
         if (m <= 13) jd += lengths[m - 1];
     }
-    EXPECT_EQ(month_counter, 1);
-    EXPECT_EQ(number_of_months, 13);
-    EXPECT_EQ(year_am, 4174);
-    for (int k = 0; k < 13; ++k) EXPECT_EQ(month_length[k], lengths[k]) << k;
+    EXPECT_EQ(y.month_counter, 1);
+    EXPECT_EQ(y.number_of_months, 13);
+    EXPECT_EQ(y.year_am, 4174);
+    for (int k = 0; k < 13; ++k) EXPECT_EQ(y.month_length[k], lengths[k]) << k;
 
     // Holy days: day n of a month is the daylight of the evening's date + n.
     const struct {
@@ -157,8 +166,8 @@ TEST_F(MonthsTest, FourteenthMonthAssemblesTheYear) {
         int days;
     } rows[kHolyDays] = {{0, 15}, {0, 21}, {0, 65}, {6, 1}, {6, 10}, {6, 15}, {6, 22}};
     for (int i = 0; i < kHolyDays; ++i) {
-        const HolyDay& h = holy_days[i];
-        const double expect_jd = mnths[rows[i].source].jd + rows[i].days;
+        const HolyDay& h = y.holy_days[i];
+        const double expect_jd = y.mnths[rows[i].source].jd + rows[i].days;
         EXPECT_EQ(h.jd, expect_jd) << i;
         EXPECT_EQ(h.index, i);
         storeSlotDate(sky, expect_jd, 9);
@@ -168,8 +177,8 @@ TEST_F(MonthsTest, FourteenthMonthAssemblesTheYear) {
         EXPECT_EQ(h.weekday, sky.time2[9].weekday) << i;
     }
     // Passover of A.D. 34: the evening of 23 March plus 15 days, 7 April.
-    EXPECT_EQ(holy_days[0].month, 4);
-    EXPECT_EQ(holy_days[0].day, 7.0);
+    EXPECT_EQ(y.holy_days[0].month, 4);
+    EXPECT_EQ(y.holy_days[0].day, 7.0);
 }
 
 TEST_F(MonthsTest, YearOfTheWorld) {
@@ -178,10 +187,10 @@ TEST_F(MonthsTest, YearOfTheWorld) {
         int32_t am;
     } cases[] = {{-4140, 1}, {-1632, 2509}, {-1, 4140}, {1, 4141}, {34, 4174}, {40000, 44140}};
     for (const auto& c : cases) {
-        mnths[0].year = c.year;
-        for (int k = 0; k < kMonthRecords; ++k) mnths[k].jd = kEvening + 29.5 * k;
-        assembleYear();
-        EXPECT_EQ(year_am, c.am) << c.year;
+        y.mnths[0].year = c.year;
+        for (int k = 0; k < kMonthRecords; ++k) y.mnths[k].jd = kEvening + 29.5 * k;
+        assembleYear(r);
+        EXPECT_EQ(y.year_am, c.am) << c.year;
     }
 }
 
@@ -189,22 +198,22 @@ TEST_F(MonthsTest, MonthLengthsEndAtTheNextYearsMonthOne) {
     // A 12-month year uses entry 12 for its last length, a 13-month year 13.
     const double jds[kMonthRecords] = {100.2, 130.2, 159.2, 189.2, 218.2, 248.2, 277.2,
                                        307.2, 336.2, 366.2, 395.2, 425.2, 454.2, 484.2};
-    for (int k = 0; k < kMonthRecords; ++k) mnths[k].jd = jds[k] + 2450000.0;
-    std::memset(month_length, 0, sizeof month_length);
-    number_of_months = 12;
-    computeMonthLengths();
-    EXPECT_EQ(month_length[11], 29);
-    EXPECT_EQ(month_length[12], 0);
-    number_of_months = 13;
-    computeMonthLengths();
-    EXPECT_EQ(month_length[12], 30);
+    for (int k = 0; k < kMonthRecords; ++k) y.mnths[k].jd = jds[k] + 2450000.0;
+    std::memset(y.month_length, 0, sizeof y.month_length);
+    y.number_of_months = 12;
+    computeMonthLengths(y);
+    EXPECT_EQ(y.month_length[11], 29);
+    EXPECT_EQ(y.month_length[12], 0);
+    y.number_of_months = 13;
+    computeMonthLengths(y);
+    EXPECT_EQ(y.month_length[12], 30);
     int sum = 0;
-    for (int k = 0; k < 13; ++k) sum += month_length[k];
+    for (int k = 0; k < 13; ++k) sum += y.month_length[k];
     EXPECT_EQ(sum, 384);
 }
 
 TEST_F(MonthsTest, YearSummaryText) {
-    year_am = 4174;
+    y.year_am = 4174;
     const struct {
         int32_t year;
         int16_t month;
@@ -217,12 +226,12 @@ TEST_F(MonthsTest, YearSummaryText) {
         {34, 10, 7.0, 1733700.2, 4},
     };
     for (int i = 0; i < kHolyDays; ++i) {
-        holy_days[i] = HolyDay{days[i].year, days[i].month, days[i].day, days[i].jd, days[i].weekday,
+        y.holy_days[i] = HolyDay{days[i].year, days[i].month, days[i].day, days[i].jd, days[i].weekday,
                                static_cast<int16_t>(i)};
     }
-    holy_days[6].year = 40000;  // printed in full
+    y.holy_days[6].year = 40000;  // printed in full
     std::string out;
-    runCaptured("", [] { printYearSummary(); }, &out);
+    runCaptured("", [&] { printYearSummary(y); }, &out);
     const std::string expect =
         "\n\n             The Year is  4174 A.M. (Anno Mundi: Year 1 = 4140 b.c.).\n"
         "                          Sab. Cyc: 1. Jub. Cyc: 8 Cycle No: 85\n"

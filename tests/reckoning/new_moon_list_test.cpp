@@ -5,15 +5,14 @@
 
 #include <string>
 
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "reckoning/year.h"
 #include "support/harness.h"
 
 namespace {
 
-std::string captured(void (*fn)()) {
+std::string listOf(const ReckonedYear& year) {
     std::string out;
-    runCaptured("", fn, &out);
+    runCaptured("", [&] { printNewMoonList(year); }, &out);
     return out;
 }
 
@@ -86,29 +85,29 @@ TEST(MenuNewMoonList, YearRanges) {
 // A two-month year held by hand: the title, one line per month and the
 // closing pause.
 TEST(MenuNewMoonList, LinesOfAHandFilledYear) {
-    resetState();
-    month_count = 2;
-    mnths[0] = MonthRecord{};
-    mnths[0].year = -1;
-    mnths[0].month = 3;
-    mnths[0].day = 9.0;
-    mnths[0].eve_weekday = 4;
-    mnths[0].q = 0.25;
-    mnths[0].q_prev = -0.30;
-    mnths[0].rating = 'A';
-    mnths[0].rating_prev = 'E';
-    mnths[1] = mnths[0];
-    mnths[1].year = 1;
-    mnths[1].month = 4;
-    mnths[1].day = 7.9;  // the day prints as its integer part
-    mnths[1].eve_weekday = 6;
-    mnths[1].q = 0.1;
-    mnths[1].q_prev = -0.05;
-    mnths[1].rating = 'B';
-    mnths[1].rating_prev = 'C';
-    month_length[0] = 29;
-    month_length[1] = 30;
-    std::string out = captured(printNewMoonList);
+    ReckonedYear y;
+    y.month_count = 2;
+    y.mnths[0] = MonthRecord{};
+    y.mnths[0].year = -1;
+    y.mnths[0].month = 3;
+    y.mnths[0].day = 9.0;
+    y.mnths[0].eve_weekday = 4;
+    y.mnths[0].q = 0.25;
+    y.mnths[0].q_prev = -0.30;
+    y.mnths[0].rating = 'A';
+    y.mnths[0].rating_prev = 'E';
+    y.mnths[1] = y.mnths[0];
+    y.mnths[1].year = 1;
+    y.mnths[1].month = 4;
+    y.mnths[1].day = 7.9;  // the day prints as its integer part
+    y.mnths[1].eve_weekday = 6;
+    y.mnths[1].q = 0.1;
+    y.mnths[1].q_prev = -0.05;
+    y.mnths[1].rating = 'B';
+    y.mnths[1].rating_prev = 'C';
+    y.month_length[0] = 29;
+    y.month_length[1] = 30;
+    std::string out = listOf(y);
     const std::string expected =
         "          All the New Moons of the Year from: (1 B.C. to A.D. 1)\n\n"
         "   I AVIV      \t THR  3/ 9/  -1   29 days A (E)   20% chance +1 day\n" +
@@ -120,26 +119,26 @@ TEST(MenuNewMoonList, LinesOfAHandFilledYear) {
     EXPECT_NE(out.find("Press any key", expected.size()), std::string::npos);
 }
 
-// The list covers month_count months: all thirteen of a leap year, none
+// The list covers y.month_count months: all thirteen of a leap year, none
 // before any year has been reckoned.
 TEST(MenuNewMoonList, LineCountFollowsMonthCount) {
-    resetState();
+    ReckonedYear y;
     for (int k = 0; k < kMonthRecords; ++k) {
-        mnths[k] = MonthRecord{};
-        mnths[k].year = 34;
-        mnths[k].month = 1;
-        mnths[k].day = 1.0;
-        mnths[k].q = 1.0;
-        mnths[k].rating = 'A';
-        mnths[k].rating_prev = 'D';
+        y.mnths[k] = MonthRecord{};
+        y.mnths[k].year = 34;
+        y.mnths[k].month = 1;
+        y.mnths[k].day = 1.0;
+        y.mnths[k].q = 1.0;
+        y.mnths[k].rating = 'A';
+        y.mnths[k].rating_prev = 'D';
     }
     struct {
         int16_t count;
         int lines;
     } cases[] = {{13, 13}, {12, 12}, {-1, 0}};
     for (const auto& c : cases) {
-        month_count = c.count;
-        std::string out = captured(printNewMoonList);
+        y.month_count = c.count;
+        std::string out = listOf(y);
         int lines = 0;
         for (size_t at = out.find(" days A (D)"); at != std::string::npos;
              at = out.find(" days A (D)", at + 1))

@@ -1,78 +1,98 @@
-// Start values of the year records and switches, the name table, and the
-// one reset call that puts all process-wide state back.
+// The start values of the program's records (a fresh Program, Session,
+// ReckonedYear and Sky is the state right after start-up), and the name
+// table.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "history/places.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
-#include "shell/year_entry.h"
+#include "reckoning/names.h"
+#include "reckoning/year.h"
+#include "shell/program.h"
+#include "shell/session.h"
+#include "sky/slots.h"
 
 namespace {
 
-void expectStartValues() {
-    EXPECT_EQ(year_am, 0);
-    EXPECT_EQ(month_count, -1);
-    EXPECT_EQ(equinox_jd, 0.0);
-    EXPECT_EQ(first_month_adjust, 0);
-    EXPECT_EQ(leap_month_adjust, 0);
-    EXPECT_EQ(menu_choice, 1);
-    EXPECT_EQ(new_year_request, 0);
-    EXPECT_EQ(event_list_state, -1);
-    EXPECT_EQ(event_month, -1);
-    EXPECT_EQ(shavuot_counting, 1);
-    EXPECT_EQ(sunset_long, -1.0);
-    EXPECT_EQ(sunset_lat, -1.0);
-    EXPECT_FALSE(sunset_place_entered);
-    EXPECT_EQ(time_zone, 0.0);
-    EXPECT_EQ(dst, 0);
-    EXPECT_EQ(month_counter, 1);
-    EXPECT_EQ(number_of_months, 12);
-    EXPECT_EQ(mnths[13].jd, 0.0);
-    EXPECT_EQ(mnths[0].calc_place, nullptr);
-    EXPECT_EQ(holy_days[6].year, 0);
-    EXPECT_EQ(month_length[12], 0);
-    EXPECT_EQ(calculation_location_index, 1);
-    EXPECT_STREQ(observer.place_name, "Jerusalem");
-    EXPECT_EQ(printing, 0);
-    EXPECT_EQ(cur_year, 1996);
-    EXPECT_EQ(sky.time2[9].jd, 0.0);
-    EXPECT_EQ(tod_h, 0);
+void expectYearStartValues(const ReckonedYear& y) {
+    EXPECT_EQ(y.year_am, 0);
+    EXPECT_EQ(y.month_count, -1);
+    EXPECT_EQ(y.equinox_jd, 0.0);
+    EXPECT_EQ(y.first_month_adjust, 0);
+    EXPECT_EQ(y.leap_month_adjust, 0);
+    EXPECT_EQ(y.month_counter, 1);
+    EXPECT_EQ(y.number_of_months, 12);
+    EXPECT_EQ(y.mnths[13].jd, 0.0);
+    EXPECT_EQ(y.mnths[0].calc_place, nullptr);
+    EXPECT_EQ(y.holy_days[6].year, 0);
+    EXPECT_EQ(y.month_length[12], 0);
 }
 
-TEST(FoundState, ResetStateRestoresStartValues) {
-    resetState();
-    expectStartValues();
-    year_am = 4174;
-    month_count = 13;
-    equinox_jd = 1.0;
-    first_month_adjust = 15;
-    menu_choice = 9;
-    event_list_state = 300;
-    event_month = 4;
-    shavuot_counting = 0;
-    sunset_long = 12.0;
-    sunset_place_entered = true;
-    dst = 1;
-    month_counter = 7;
-    mnths[13].jd = 5.0;
-    mnths[0].calc_place = "x";
-    holy_days[6].year = 3;
-    month_length[12] = 30;
-    calculation_location_index = 8;
-    setCalculationLocation(8);
-    printing = 1;
-    cur_year = -445;
-    sky.time2[9].jd = 9.0;
-    store_code = 4;
-    tod_h = 18;
-    resetState();
-    expectStartValues();
-    EXPECT_EQ(store_code, 0);
+void expectSessionStartValues(const Session& s) {
+    EXPECT_EQ(s.menu_choice, 1);
+    EXPECT_EQ(s.new_year_request, 0);
+    EXPECT_EQ(s.event_list_state, -1);
+    EXPECT_EQ(s.event_month, -1);
+    EXPECT_EQ(s.shavuot_counting, 1);
+    EXPECT_EQ(s.place.sunset_long, -1.0);
+    EXPECT_EQ(s.place.sunset_lat, -1.0);
+    EXPECT_FALSE(s.place.sunset_place_entered);
+    EXPECT_EQ(s.place.time_zone, 0.0);
+    EXPECT_EQ(s.place.dst, 0);
+    EXPECT_EQ(s.calculation_location_index, 1);
+    EXPECT_STREQ(s.observer.place_name, "Jerusalem");
+    EXPECT_EQ(s.first_run_flag, -1);
+}
+
+void expectSkyStartValues(const Sky& sky) {
+    EXPECT_FALSE(sky.trace.on);
+    EXPECT_EQ(sky.cur_year, 1996);
+    EXPECT_EQ(sky.time2[9].jd, 0.0);
+    EXPECT_EQ(sky.time2[0].ut_h, 0);
+    EXPECT_EQ(sky.jd_entry, 0.0);
+    EXPECT_FALSE(sky.delta_t_warning_given);
+    EXPECT_EQ(sky.sun_computations, 0);
+}
+
+// A fresh Program (and each fresh record on its own) holds the start
+// values; a fresh one next to a used one is not touched by it.
+TEST(FoundState, FreshRecordsHoldStartValues) {
+    Program p;
+    expectYearStartValues(p.year);
+    expectSessionStartValues(p.session);
+    expectSkyStartValues(p.sky);
+    expectYearStartValues(ReckonedYear());
+    expectSessionStartValues(Session());
+    expectSkyStartValues(Sky());
+
+    Program used;
+    used.year.year_am = 4174;
+    used.year.month_count = 13;
+    used.year.equinox_jd = 1.0;
+    used.year.first_month_adjust = 15;
+    used.session.menu_choice = 9;
+    used.session.event_list_state = 300;
+    used.session.event_month = 4;
+    used.session.shavuot_counting = 0;
+    used.session.place.sunset_long = 12.0;
+    used.session.place.sunset_place_entered = true;
+    used.session.place.dst = 1;
+    used.year.month_counter = 7;
+    used.year.mnths[13].jd = 5.0;
+    used.year.mnths[0].calc_place = "x";
+    used.year.holy_days[6].year = 3;
+    used.year.month_length[12] = 30;
+    used.session.calculation_location_index = 8;
+    setCalculationLocation(used.session.observer, 8);
+    used.sky.trace.on = true;
+    used.sky.cur_year = -445;
+    used.sky.time2[9].jd = 9.0;
+    used.sky.time2[0].ut_h = 18;
+    Program fresh;
+    expectYearStartValues(fresh.year);
+    expectSessionStartValues(fresh.session);
+    expectSkyStartValues(fresh.sky);
+    EXPECT_STRNE(used.session.observer.place_name, "Jerusalem");
 }
 
 TEST(FoundState, NameTableGroups) {

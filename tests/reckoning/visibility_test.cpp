@@ -6,11 +6,10 @@
 #include <cstring>
 
 #include "history/places.h"
-#include "reckoning/state.h"
+#include "reckoning/reckoner.h"
 #include "reckoning/visibility.h"
-#include "shell/reset_state.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
+#include "reckoning/year.h"
+#include "sky/slots.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void splitHours(double hours, int16_t* h, int16_t* m, double* s) {
 }
 
 // Sets the airless topocentric and the geocentric places of a slot (degrees).
-void setPlace(int slot, double topo_ra, double topo_dec, double geo_ra, double geo_dec) {
+void setPlace(Sky& sky, int slot, double topo_ra, double topo_dec, double geo_ra, double geo_dec) {
     Time2& t = sky.time2[slot];
     splitHours(topo_ra / 15.0, &t.tcra_nr_h, &t.tcra_nr_m, &t.tcra_nr_s);
     splitDegrees(topo_dec, &t.tcdec_nr_d, &t.tcdec_nr_m, &t.tcdec_nr_s, &t.tcdec_nr_sign);
@@ -45,10 +44,10 @@ void setPlace(int slot, double topo_ra, double topo_dec, double geo_ra, double g
 // An evening with the Sun at RA 0, Dec 0 and the Moon `elong` degrees east
 // of it along the equator, both as seen from the centre and the surface;
 // altitudes give the arc of vision av.
-void setEvening(double elong, double av, double moon_dist_au = 384400.0 / 149598000.0,
+void setEvening(Sky& sky, double elong, double av, double moon_dist_au = 384400.0 / 149598000.0,
                 double sun_dist_au = 1.0) {
-    setPlace(0, 0.0, 0.0, 0.0, 0.0);
-    setPlace(1, elong, 0.0, elong, 0.0);
+    setPlace(sky, 0, 0.0, 0.0, 0.0, 0.0);
+    setPlace(sky, 1, elong, 0.0, elong, 0.0);
     sky.time2[0].alt_nr = -4.0;
     sky.time2[1].alt_nr = -4.0 + av;
     sky.time2[0].sun_dist = sun_dist_au;
@@ -70,10 +69,12 @@ double yallopCurve(double w) { return 11.8371 - 6.3226 * w + 0.7319 * w * w - 0.
 
 class VisibilityTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetState();
-        setCalculationLocation(1);
-    }
+    void SetUp() override { setCalculationLocation(observer, 1); }
+
+    Sky sky;
+    ReckonedYear y;
+    Observer observer = jerusalemObserver();
+    Reckoner r{sky, y, observer};
 };
 
 TEST_F(VisibilityTest, RatingsAtYallopsBoundaries) {
@@ -91,17 +92,17 @@ TEST_F(VisibilityTest, RatingsAtYallopsBoundaries) {
 TEST_F(VisibilityTest, SeparationsReadTheirOwnGroupsAndSigns) {
     // Topocentric: (RA 10, Dec -20) and (RA 30, Dec 15); geocentric groups
     // hold a different pair, so each operation must read its own fields.
-    setPlace(0, 10.0, -20.0, 100.0, 5.0);
-    setPlace(1, 30.0, 15.0, 100.0, 25.0);
+    setPlace(sky, 0, 10.0, -20.0, 100.0, 5.0);
+    setPlace(sky, 1, 30.0, 15.0, 100.0, 25.0);
     const double topo = std::acos(std::cos(20.0 * kRad) * std::cos(-20.0 * kRad) * std::cos(15.0 * kRad) +
                                   std::sin(-20.0 * kRad) * std::sin(15.0 * kRad)) / kRad;
-    EXPECT_NEAR(angularSeparationTopo(0, 1), topo, 1e-9);
-    EXPECT_NEAR(angularSeparationTopo(1, 0), topo, 1e-9);
-    EXPECT_NEAR(angularSeparationGeo(0, 1), 20.0, 1e-9);
+    EXPECT_NEAR(angularSeparationTopo(sky, 0, 1), topo, 1e-9);
+    EXPECT_NEAR(angularSeparationTopo(sky, 1, 0), topo, 1e-9);
+    EXPECT_NEAR(angularSeparationGeo(sky, 0, 1), 20.0, 1e-9);
     // Identical places: the cosine may round above 1; the result stays 0.
-    setPlace(1, 10.0, -20.0, 100.0, 5.0);
-    EXPECT_EQ(angularSeparationTopo(0, 1), 0.0);
-    EXPECT_EQ(angularSeparationGeo(0, 1), 0.0);
+    setPlace(sky, 1, 10.0, -20.0, 100.0, 5.0);
+    EXPECT_EQ(angularSeparationTopo(sky, 0, 1), 0.0);
+    EXPECT_EQ(angularSeparationGeo(sky, 0, 1), 0.0);
 }
 
 // The width from the observer-Sun-Moon triangle agrees with Yallop's own
@@ -113,14 +114,14 @@ TEST_F(VisibilityTest, CrescentWidthAndQFollowYallop) {
     const double sd_arcmin = std::asin(1.16044e-05 / moon_dist) / kRad * 60.0;
     for (double elong : {8.0, 12.0, 20.0, 35.0}) {
         for (double av : {6.0, 11.0}) {
-            setEvening(elong, av);
-            std::memset(&mnths[2], 0, sizeof mnths[2]);
-            judgeEvening(3);
+            setEvening(sky, elong, av);
+            std::memset(&y.mnths[2], 0, sizeof y.mnths[2]);
+            judgeEvening(r, 3);
             const double w = sky.time2[1].crescent_w;
             EXPECT_NEAR(w, sd_arcmin * (1.0 - std::cos(elong * kRad)), 0.03) << elong;
             EXPECT_GT(w, 0.0);
             const double q = (av - yallopCurve(w)) / 10.0;
-            const MonthRecord& rec = mnths[2];
+            const MonthRecord& rec = y.mnths[2];
             const char letter = yallopRating(q);
             if (letter == 'A' || letter == 'B') {
                 EXPECT_EQ(rec.rating, letter);
@@ -134,12 +135,12 @@ TEST_F(VisibilityTest, CrescentWidthAndQFollowYallop) {
 }
 
 TEST_F(VisibilityTest, AcceptedEveningFillsItsMonthEntry) {
-    setEvening(20.0, 12.0);
+    setEvening(sky, 20.0, 12.0);
     MonthRecord before;
     std::memset(&before, 0x5a, sizeof before);
-    mnths[4] = before;
-    ASSERT_TRUE(judgeEvening(5));
-    const MonthRecord& rec = mnths[4];
+    y.mnths[4] = before;
+    ASSERT_TRUE(judgeEvening(r, 5));
+    const MonthRecord& rec = y.mnths[4];
     EXPECT_TRUE(rec.rating == 'A' || rec.rating == 'B');
     EXPECT_NEAR(rec.al, 20.0, 1e-9);
     EXPECT_NEAR(rec.av, 12.0, 1e-9);
@@ -158,17 +159,17 @@ TEST_F(VisibilityTest, AcceptedEveningFillsItsMonthEntry) {
     EXPECT_EQ(rec.year, before.year);
     EXPECT_EQ(std::memcmp(&rec.jd, &before.jd, sizeof rec.jd), 0);
     // The neighbouring entries are not touched either.
-    EXPECT_EQ(mnths[3].rating, 0);
-    EXPECT_EQ(mnths[5].rating, 0);
+    EXPECT_EQ(y.mnths[3].rating, 0);
+    EXPECT_EQ(y.mnths[5].rating, 0);
 }
 
 TEST_F(VisibilityTest, RejectedEveningWritesOnlyTheLastRejection) {
-    setEvening(9.0, 5.0);
+    setEvening(sky, 9.0, 5.0);
     MonthRecord before;
     std::memset(&before, 0x5a, sizeof before);
-    mnths[0] = before;
-    EXPECT_FALSE(judgeEvening(1));
-    MonthRecord after = mnths[0];
+    y.mnths[0] = before;
+    EXPECT_FALSE(judgeEvening(r, 1));
+    MonthRecord after = y.mnths[0];
     EXPECT_TRUE(after.rating_prev >= 'C' && after.rating_prev <= 'F');
     EXPECT_LT(after.q_prev, -0.014);
     after.q_prev = before.q_prev;
@@ -191,24 +192,24 @@ TEST_F(VisibilityTest, DegenerateGeometryRatesFWithFiniteQ) {
         {"distances not numbers", 10.0, 20.0, std::nan(""), std::nan("")},
     };
     for (const auto& c : cases) {
-        setEvening(c.elong, c.av, c.moon_dist, c.sun_dist);
-        if (c.moon_dist == 1.0) setPlace(1, c.elong, 0.0, 0.0, 0.0);  // geocentric coincidence
-        if (c.moon_dist == 0.5) setPlace(1, c.elong, 0.0, 0.0, 0.0);
-        std::memset(&mnths[1], 0, sizeof mnths[1]);
-        EXPECT_FALSE(judgeEvening(2)) << c.name;
-        EXPECT_EQ(mnths[1].rating_prev, 'F') << c.name;
-        EXPECT_TRUE(std::isfinite(mnths[1].q_prev)) << c.name;
+        setEvening(sky, c.elong, c.av, c.moon_dist, c.sun_dist);
+        if (c.moon_dist == 1.0) setPlace(sky, 1, c.elong, 0.0, 0.0, 0.0);  // geocentric coincidence
+        if (c.moon_dist == 0.5) setPlace(sky, 1, c.elong, 0.0, 0.0, 0.0);
+        std::memset(&y.mnths[1], 0, sizeof y.mnths[1]);
+        EXPECT_FALSE(judgeEvening(r, 2)) << c.name;
+        EXPECT_EQ(y.mnths[1].rating_prev, 'F') << c.name;
+        EXPECT_TRUE(std::isfinite(y.mnths[1].q_prev)) << c.name;
         EXPECT_TRUE(std::isfinite(sky.time2[1].crescent_w)) << c.name;
     }
 }
 
 TEST_F(VisibilityTest, MonthNumberOutsideTheTableWritesNothing) {
-    setEvening(20.0, 12.0);
+    setEvening(sky, 20.0, 12.0);
     MonthRecord copy[kMonthRecords];
-    std::memcpy(copy, mnths, sizeof copy);
-    judgeEvening(0);
-    judgeEvening(15);
-    EXPECT_EQ(std::memcmp(copy, mnths, sizeof copy), 0);
+    std::memcpy(copy, y.mnths, sizeof copy);
+    judgeEvening(r, 0);
+    judgeEvening(r, 15);
+    EXPECT_EQ(std::memcmp(copy, y.mnths, sizeof copy), 0);
 }
 
 }  // namespace

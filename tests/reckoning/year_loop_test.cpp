@@ -8,107 +8,107 @@
 
 #include "history/places.h"
 #include "platform/console.h"
-#include "reckoning/state.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "shell/year_loop.h"
 #include "support/harness.h"
 #include "time/delta_t.h"
-#include "sky/compute.h"
-#include "sky/process_sky.h"
 
 namespace {
 
 // Reckons one year from a fresh start: the default year when year is 34
 // and typed is false, otherwise the typed year.
-YearOutcome reckonFresh(int32_t year, bool typed, std::string* out) {
-    resetState();
-    startUp();
-    if (typed) first_run_flag = 0;
+YearOutcome reckonFresh(Program& p, int32_t year, bool typed, std::string* out) {
+    startUp(p);
+    if (typed) p.session.first_run_flag = 0;
     YearOutcome outcome = YearOutcome::NoMonthFound;
     const std::string input = typed ? std::to_string(year) + "\n" : "";
-    const int status = runCaptured(input, [&] { outcome = reckonYear(); }, out);
+    const int status = runCaptured(input, [&] { outcome = reckonYear(p); }, out);
     EXPECT_EQ(status, -1) << "the program ended while reckoning " << year;
     return outcome;
 }
 
-void expectMonthLengths() {
-    ASSERT_TRUE(number_of_months == 12 || number_of_months == 13);
-    EXPECT_EQ(month_count, number_of_months);
+void expectMonthLengths(const ReckonedYear& y) {
+    ASSERT_TRUE(y.number_of_months == 12 || y.number_of_months == 13);
+    EXPECT_EQ(y.month_count, y.number_of_months);
     int sum = 0;
-    for (int k = 0; k < number_of_months; ++k) {
-        EXPECT_TRUE(month_length[k] == 29 || month_length[k] == 30) << "month " << k + 1 << ": " << month_length[k];
-        sum += month_length[k];
+    for (int k = 0; k < y.number_of_months; ++k) {
+        EXPECT_TRUE(y.month_length[k] == 29 || y.month_length[k] == 30) << "month " << k + 1 << ": " << y.month_length[k];
+        sum += y.month_length[k];
     }
-    const int expect = number_of_months == 12 ? 354 : 384;
+    const int expect = y.number_of_months == 12 ? 354 : 384;
     EXPECT_LE(std::abs(sum - expect), 2) << sum;
 }
 
 TEST(YearLoopTest, StartUpReckonsAD34AtJerusalemWithoutAsking) {
+    Program p;
     std::string out;
-    ASSERT_EQ(reckonFresh(34, false, &out), YearOutcome::Complete);
-    EXPECT_EQ(year_am, 4174);
-    EXPECT_EQ(month_counter, 1);
+    ASSERT_EQ(reckonFresh(p, 34, false, &out), YearOutcome::Complete);
+    EXPECT_EQ(p.year.year_am, 4174);
+    EXPECT_EQ(p.year.month_counter, 1);
     for (int k = 0; k < kMonthRecords; ++k) {
-        EXPECT_EQ(mnths[k].month_no, k + 1);
-        EXPECT_STREQ(mnths[k].calc_place, "Jerusalem");
-        EXPECT_TRUE(mnths[k].rating == 'A' || mnths[k].rating == 'B');
+        EXPECT_EQ(p.year.mnths[k].month_no, k + 1);
+        EXPECT_STREQ(p.year.mnths[k].calc_place, "Jerusalem");
+        EXPECT_TRUE(p.year.mnths[k].rating == 'A' || p.year.mnths[k].rating == 'B');
         if (k > 0) {
-            EXPECT_GT(mnths[k].jd, mnths[k - 1].jd);
+            EXPECT_GT(p.year.mnths[k].jd, p.year.mnths[k - 1].jd);
         }
     }
-    EXPECT_EQ(mnths[0].year, 34);
-    expectMonthLengths();
+    EXPECT_EQ(p.year.mnths[0].year, 34);
+    expectMonthLengths(p.year);
     // Month I's day 15 is not before the equinox day.
-    EXPECT_LE(equinox_day, static_cast<int32_t>(mnths[0].jd) + 15);
+    EXPECT_LE(p.year.equinox_day, static_cast<int32_t>(p.year.mnths[0].jd) + 15);
     // The equinox line: slot 2's date and clock time.
     char line[160];
     std::snprintf(line, sizeof line,
                   "\n              Spring Tequfah (Equinox): %d/%2.0f/%ld  %dh:%dm (Julian/Gregorian)\n",
-                  sky.time2[2].month, sky.time2[2].day, long{sky.time2[2].year}, sky.time2[2].ut_h, sky.time2[2].ut_m);
+                  p.sky.time2[2].month, p.sky.time2[2].day, long{p.sky.time2[2].year}, p.sky.time2[2].ut_h, p.sky.time2[2].ut_m);
     EXPECT_NE(out.find(line), std::string::npos) << out;
     EXPECT_NE(out.find("Spring Tequfah (Equinox): 3/"), std::string::npos) << out;
     EXPECT_NE(out.find("Enter Year"), std::string::npos);  // the prompt is shown, nothing is read
 }
 
 TEST(YearLoopTest, ExodusYearMovesTheObserver) {
+    Program p;
     std::string out;
-    ASSERT_EQ(reckonFresh(-1632, true, &out), YearOutcome::Complete);
-    EXPECT_EQ(year_am, 2509);
-    EXPECT_EQ(mnths[0].year, -1632);
-    EXPECT_STREQ(mnths[0].calc_place, "Tell ed-Dab'a, Egypt (Goshen)");
-    EXPECT_STREQ(mnths[1].calc_place, "Near Rephidim");
-    for (int k = 2; k < kMonthRecords; ++k) EXPECT_STREQ(mnths[k].calc_place, "N. of Rephidim") << k;
-    EXPECT_EQ(calculation_location_index, 5);
-    expectMonthLengths();
+    ASSERT_EQ(reckonFresh(p, -1632, true, &out), YearOutcome::Complete);
+    EXPECT_EQ(p.year.year_am, 2509);
+    EXPECT_EQ(p.year.mnths[0].year, -1632);
+    EXPECT_STREQ(p.year.mnths[0].calc_place, "Tell ed-Dab'a, Egypt (Goshen)");
+    EXPECT_STREQ(p.year.mnths[1].calc_place, "Near Rephidim");
+    for (int k = 2; k < kMonthRecords; ++k) EXPECT_STREQ(p.year.mnths[k].calc_place, "N. of Rephidim") << k;
+    EXPECT_EQ(p.session.calculation_location_index, 5);
+    expectMonthLengths(p.year);
 }
 
 // A month I whose day 15 lies before the equinox day is rejected and the
 // next lunation becomes month I; the evenings between are still judged.
 TEST(YearLoopTest, RejectedMonthOneGivesWayToTheNextLunation) {
+    Program p;
     std::string out;
-    ASSERT_EQ(reckonFresh(34, false, &out), YearOutcome::Complete);
-    const MonthRecord normal_second = mnths[1];
-    const double normal_first_jd = mnths[0].jd;
+    ASSERT_EQ(reckonFresh(p, 34, false, &out), YearOutcome::Complete);
+    const MonthRecord normal_second = p.year.mnths[1];
+    const double normal_first_jd = p.year.mnths[0].jd;
 
-    resetState();
-    startUp();
-    first_month_adjust = static_cast<int32_t>(normal_second.jd - normal_first_jd) - 20;
+    Program q;
+    startUp(q);
+    q.year.first_month_adjust = static_cast<int32_t>(normal_second.jd - normal_first_jd) - 20;
     YearOutcome outcome = YearOutcome::NoMonthFound;
-    runCaptured("", [&] { outcome = reckonYear(); }, &out);
+    runCaptured("", [&] { outcome = reckonYear(q); }, &out);
     ASSERT_EQ(outcome, YearOutcome::Complete);
-    EXPECT_EQ(mnths[0].jd, normal_second.jd);
-    EXPECT_EQ(mnths[0].rating_prev, normal_second.rating_prev);
-    EXPECT_EQ(mnths[0].q_prev, normal_second.q_prev);
-    EXPECT_EQ(first_month_adjust, 0);  // cleared when month XIII was decided
-    expectMonthLengths();
+    EXPECT_EQ(q.year.mnths[0].jd, normal_second.jd);
+    EXPECT_EQ(q.year.mnths[0].rating_prev, normal_second.rating_prev);
+    EXPECT_EQ(q.year.mnths[0].q_prev, normal_second.q_prev);
+    EXPECT_EQ(q.year.first_month_adjust, 0);  // cleared when month XIII was decided
+    expectMonthLengths(q.year);
 }
 
 // Before 2489 B.C. Delta T is not computed; its warning and pause come once
 // per year reckoned although the previous equinox search passes there many
 // times.
 TEST(YearLoopTest, DeltaTWarningOncePerYear) {
+    Program p;
     std::string out;
-    ASSERT_EQ(reckonFresh(-2489, true, &out), YearOutcome::Complete);
+    ASSERT_EQ(reckonFresh(p, -2489, true, &out), YearOutcome::Complete);
     size_t count = 0;
     for (size_t at = out.find("Did you enter a date before 2489 BC?"); at != std::string::npos;
          at = out.find("Did you enter a date before 2489 BC?", at + 1)) {
@@ -129,11 +129,12 @@ bool monthFieldsAreNumbers(const MonthRecord& m) {
 // accepts) the reckoning still ends, in a year or in the no-month outcome.
 TEST(YearLoopTest, FarFutureYearsEnd) {
     for (int32_t year : {32000, 53994}) {
+        Program p;
         std::string out;
-        const YearOutcome outcome = reckonFresh(year, true, &out);
+        const YearOutcome outcome = reckonFresh(p, year, true, &out);
         EXPECT_NE(outcome, YearOutcome::Restart) << year;
         if (outcome == YearOutcome::Complete) {
-            for (const MonthRecord& m : mnths) EXPECT_TRUE(monthFieldsAreNumbers(m)) << year;
+            for (const MonthRecord& m : p.year.mnths) EXPECT_TRUE(monthFieldsAreNumbers(m)) << year;
         }
     }
 }
@@ -142,14 +143,14 @@ TEST(YearLoopTest, FarFutureYearsEnd) {
 // ends with status 1 (here: no month I can reach an equinox day moved far
 // ahead, so every candidate is rejected).
 TEST(YearLoopTest, NoMonthFoundEndsWithAMessage) {
-    resetState();
-    startUp();
-    first_month_adjust = 100000;
+    Program p;
+    startUp(p);
+    p.year.first_month_adjust = 100000;
     std::string out;
     harnessBegin("");
     int status = -1;
     try {
-        runYearLoop();
+        runYearLoop(p);
     } catch (const ProgramEnded& e) {
         status = e.status;
     }
@@ -159,7 +160,7 @@ TEST(YearLoopTest, NoMonthFoundEndsWithAMessage) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("Spring Tequfah (Equinox)"), std::string::npos);
     EXPECT_EQ(err, "The year A.D. 34 cannot be reckoned: no lunation satisfies the rule for month I.\n");
-    EXPECT_EQ(month_counter, 1);
+    EXPECT_EQ(p.year.month_counter, 1);
 }
 
 // Far in the future the Sun's computed place drifts so far that the equinox
@@ -179,13 +180,13 @@ TEST(YearLoopTest, EquinoxOutsideTheYearEndsWithAMessage) {
                                "days from 31 May, outside the year.\n"},
                           Case{"36126", "The year A.D. 36126 cannot be reckoned: ",
                                "its month I would begin in the civil year 36125.\n"}}) {
-        resetState();
-        startUp();
-        first_run_flag = 0;  // ask for the year
+        Program p;
+        startUp(p);
+        p.session.first_run_flag = 0;  // ask for the year
         harnessBegin(std::string(c.year) + "\n");
         int status = -1;
         try {
-            runYearLoop();
+            runYearLoop(p);
         } catch (const ProgramEnded& e) {
             status = e.status;
         }
@@ -201,14 +202,14 @@ TEST(YearLoopTest, EquinoxOutsideTheYearEndsWithAMessage) {
 
 // A new-year request seen after an assessment ends the pass and is cleared.
 TEST(YearLoopTest, NewYearRequestRestarts) {
-    resetState();
-    startUp();
-    new_year_request = 1;
+    Program p;
+    startUp(p);
+    p.session.new_year_request = 1;
     YearOutcome outcome = YearOutcome::Complete;
     std::string out;
-    runCaptured("", [&] { outcome = reckonYear(); }, &out);
+    runCaptured("", [&] { outcome = reckonYear(p); }, &out);
     EXPECT_EQ(outcome, YearOutcome::Restart);
-    EXPECT_EQ(new_year_request, 0);
+    EXPECT_EQ(p.session.new_year_request, 0);
 }
 
 // Truncation of the ELP series in libnova: within 0.001 degree of the full
@@ -241,7 +242,7 @@ double conjunctionBeforeTT(double tt) {
 // TT to UT with the program's own Delta T.
 double ttToUt(double tt) {
     double ut = tt;
-    for (int k = 0; k < 3; ++k) ut = tt - deltaT(1999.0 + (ut - 2451545.0) / 365.25) / 86400.0;
+    for (int k = 0; k < 3; ++k) ut = tt - deltaT(1999.0 + (ut - 2451545.0) / 365.25).seconds / 86400.0;
     return ut;
 }
 
@@ -250,12 +251,13 @@ TEST(YearLoopTest, EveryAcceptedEveningFollowsItsConjunctionWithinFourDays) {
     double shortest = 1e9, longest = -1e9;
     for (int32_t year = -2400; year <= 2900; year += 25) {
         if (year == 0) continue;
+        Program p;
         std::string out;
-        ASSERT_EQ(reckonFresh(year, true, &out), YearOutcome::Complete) << year;
+        ASSERT_EQ(reckonFresh(p, year, true, &out), YearOutcome::Complete) << year;
         ++years;
         for (int k = 0; k < kMonthRecords; ++k) {
-            const double eve = mnths[k].jd;
-            const double tt = eve + deltaT(1999.0 + (eve - 2451545.0) / 365.25) / 86400.0;
+            const double eve = p.year.mnths[k].jd;
+            const double tt = eve + deltaT(1999.0 + (eve - 2451545.0) / 365.25).seconds / 86400.0;
             const double conj = ttToUt(conjunctionBeforeTT(tt));
             const double age = eve - conj;
             EXPECT_GT(age, 0.0) << "year " << year << " month " << k + 1;

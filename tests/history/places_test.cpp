@@ -1,4 +1,4 @@
-// The calculation locations: the table, the user's place, the month-loop
+// The places of calculation: the table, the user's place, the month-loop
 // rules and the geocentric coordinates (checked against ERFA).
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include <string>
 
 #include "history/places.h"
+
 #include "ephemeris/base/angles.h"
-#include "shell/reset_state.h"
+#include "ephemeris/base/observer.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void erfaGeocentric(double lat_deg, double height, double* lat, double* dist) {
 }
 
 TEST(FoundLocations, JerusalemGeocentric) {
-    resetState();
-    EXPECT_EQ(setCalculationLocation(1), 0);
+    Observer observer = jerusalemObserver();
+    EXPECT_EQ(setCalculationLocation(observer, 1), 0);
     EXPECT_STREQ(observer.place_name, "Jerusalem");
     EXPECT_DOUBLE_EQ(observer.longitude, 35.0 + 10.0 / 60);
     EXPECT_DOUBLE_EQ(observer.latitude, 31.0 + 46.0 / 60);
@@ -38,7 +39,7 @@ TEST(FoundLocations, JerusalemGeocentric) {
 }
 
 TEST(FoundLocations, TableEntries) {
-    resetState();
+    Observer observer = jerusalemObserver();
     struct Case { int16_t index; const char* name; double lon, lat, height; };
     const Case cases[] = {
         {3, "Tell ed-Dab'a, Egypt (Goshen)", 31 + 49 / 60.0 + 17 / 3600.0,
@@ -56,7 +57,7 @@ TEST(FoundLocations, TableEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        setCalculationLocation(c.index, 99.0, 99.0);
+        setCalculationLocation(observer, c.index, 99.0, 99.0);
         EXPECT_STREQ(observer.place_name, c.name);
         EXPECT_NEAR(observer.longitude, c.lon, 1e-12);
         EXPECT_NEAR(observer.latitude, c.lat, 1e-12);
@@ -71,9 +72,9 @@ TEST(FoundLocations, TableEntries) {
 }
 
 TEST(FoundLocations, UserPlaceKeepsTheName) {
-    resetState();
-    setCalculationLocation(4);
-    setCalculationLocation(2, -77.0, -33.5);
+    Observer observer = jerusalemObserver();
+    setCalculationLocation(observer, 4);
+    setCalculationLocation(observer, 2, -77.0, -33.5);
     EXPECT_STREQ(observer.place_name, "Near Rephidim");
     EXPECT_EQ(observer.longitude, -77.0);
     EXPECT_EQ(observer.latitude, -33.5);
@@ -83,10 +84,10 @@ TEST(FoundLocations, UserPlaceKeepsTheName) {
     EXPECT_LT(observer.geocentric_latitude, 0.0);
     EXPECT_NEAR(observer.geocentric_latitude, lat, 1e-9);
     EXPECT_NEAR(observer.geocentric_distance, dist, 1e-12);
-    setCalculationLocation(1);
+    setCalculationLocation(observer, 1);
     EXPECT_STREQ(observer.place_name, "Jerusalem");
 
-    setCalculationLocation(2, 10.0, 0.0);
+    setCalculationLocation(observer, 2, 10.0, 0.0);
     EXPECT_EQ(observer.geocentric_latitude, 0.0);
     EXPECT_NEAR(observer.geocentric_distance, (6378137.0 + 1000.0) / 6378137.0, 1e-15);
     EXPECT_NEAR(observer.geocentric_distance, 1.000157, 5e-7);
@@ -100,15 +101,21 @@ TEST(FoundLocations, MonthRules) {
     const Step nebo[] = {{-1592, 1, 6}, {-1592, 2, 6}, {-1592, 9, 6}};
     const Step other[] = {{-1633, 1, 1}, {34, 1, 1}, {-1592, 2, 1}, {-1632, 5, 1}};
     auto run = [](const auto& seq) {
-        resetState();
+        int16_t index = 1;
         for (const Step& s : seq) {
-            chooseCalculationLocation(s.year, s.m);
-            EXPECT_EQ(calculation_location_index, s.want) << s.year << " month " << s.m;
+            chooseCalculationLocation(s.year, s.m, 0, &index);
+            EXPECT_EQ(index, s.want) << s.year << " month " << s.m;
         }
     };
     run(exodus);
     run(nebo);
     run(other);
+    // A place chosen for the whole computation replaces every rule.
+    for (const Step& s : exodus) {
+        int16_t index = 1;
+        chooseCalculationLocation(s.year, s.m, 7, &index);
+        EXPECT_EQ(index, 7) << s.year << " month " << s.m;
+    }
 }
 
 }  // namespace
