@@ -13,7 +13,7 @@
 #include "shell/batch_options.h"
 #include "shell/batch_output_html.h"
 #include "shell/batch_year.h"
-#include "shell/reset_state.h"
+#include "shell/program.h"
 #include "shell/time_zone_rule.h"
 
 namespace {
@@ -43,14 +43,15 @@ void writeYears(benchmark::State& state, int32_t first, int32_t last) {
         std::vector<HtmlYear> years;
         for (int32_t y = first; y <= last; ++y) {
             state.PauseTiming();
-            const YearOutcome outcome = reckonBatchYear(o, y);
+            Program program;
+            const YearOutcome outcome = reckonBatchYear(program, o, y);
             state.ResumeTiming();
             if (outcome != YearOutcome::Complete) {
                 state.SkipWithError("a year could not be reckoned");
                 return;
             }
             years.emplace_back();
-            collectHtmlYear(o, &years.back());
+            collectHtmlYear(program, o, &years.back());
         }
         HtmlPageOptions page;
         page.sunset_clock = htmlSunsetClockText(o);

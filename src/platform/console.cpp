@@ -501,7 +501,8 @@ void setProgramEndHandler(ProgramEndHandler handler) { end_handler = handler; }
 
 // ---- Test seams ----
 void consoleCaptureBegin() {
-    conFlush();
+    // Standard output is not touched: a worker thread begins its capture
+    // while the main thread writes.
     capturing = true;
     captured.clear();
 }

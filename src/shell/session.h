@@ -31,6 +31,9 @@ struct Session {
     // the year's date into slot 0.
     int16_t first_run_flag = -1;
     ChartStyle chart;
+    // The civil year of slot 0 when the last year was done (entries 47-49
+    // and 51 of the list compute the year after it).
+    int32_t year_last_shown = 0;
     // The civil year entered for the year being reckoned, and why the last
     // reckoning found no year (for the messages).
     int32_t reckoned_year = 0;

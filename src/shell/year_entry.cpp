@@ -86,7 +86,7 @@ int32_t enterYear(Program& p, int16_t date_source) {
             }
             cls();
         } else {
-            cur_year = p.sky.time2[0].year;
+            cur_year = p.session.year_last_shown;
             applyPresetEntry(p, chooseListEntry(p.session), cur_year);
         }
         applyRangeRule(cur_year);

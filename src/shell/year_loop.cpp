@@ -94,19 +94,7 @@ YearOutcome reckonYear(Program& p) {
     if (p.session.first_run_flag == kDateOfSlot) {
         computeForSlot(p.sky, p.session.observer, kBodySun, 0, kDateFromSlot);
     } else {
-        // Every typed or listed year is reckoned as right after start-up:
-        // nothing of the years reckoned before (slots, clock times, month
-        // records, the chart's counters, the observer of the last month)
-        // enters it. The year entry reads the slot of the year last shown
-        // (entries 47-49 and 51) and sets the first-month adjustment.
-        p.year = ReckonedYear{};
         const int32_t year = enterYear(p, p.session.first_run_flag);
-        p.sky = Sky{};
-        p.sky.sun_computations = 1;
-        startChartCounters(p.session.chart);
-        setCalculationLocation(p.session.observer, p.session.calculation_location_override != 0
-                                                       ? p.session.calculation_location_override
-                                                       : kJerusalem);
         computeForSlot(p.sky, p.session.observer, kBodySun, 0, typedYearDate(year));
     }
     p.session.first_run_flag = 0;
@@ -193,8 +181,28 @@ YearOutcome reckonYear(Program& p) {
 
 const char* yearFailureText(const Program& p) { return p.session.failure_text.c_str(); }
 
+namespace {
+
+// Every year after the first is reckoned as right after start-up: nothing
+// of the years reckoned before (slots, clock times, month records, the
+// chart's counters, the observer of the last month) enters it. The session
+// keeps the user's choices and the year last shown (entries 47-49 and 51 of
+// the list compute the year after it).
+void startAnotherYear(Program& p) {
+    p.session.year_last_shown = p.sky.time2[0].year;
+    p.year = ReckonedYear{};
+    p.sky = Sky{};
+    startChartCounters(p.session.chart);
+    setCalculationLocation(p.session.observer, p.session.calculation_location_override != 0
+                                                   ? p.session.calculation_location_override
+                                                   : kJerusalem);
+}
+
+}  // namespace
+
 void runYearLoop(Program& p) {
-    for (;;) {
+    for (bool first = true;; first = false) {
+        if (!first) startAnotherYear(p);
         const YearOutcome outcome = reckonYear(p);
         if (outcome == YearOutcome::Complete) {
             runMainMenu(p);

@@ -11,6 +11,7 @@
 #include "chart/html_page.h"
 #include "chart/month_grid.h"
 #include "chart/page_fixture.h"
+#include "shell/program.h"
 
 using chart_fixture::eveningWithDay1On;
 using chart_fixture::fillHandYear;
@@ -18,6 +19,13 @@ using chart_fixture::fillHandYear;
 namespace {
 
 const std::vector<int16_t> kTwelveMonths = {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29};
+
+// The grid of month m of the program's year, with the session's switches
+// as they stand.
+int buildMonthGridOf(Program& p, int16_t m, MonthGrid* g) {
+    ChartContext cx = chartContextOf(p);
+    return buildMonthGrid(cx, m, g);
+}
 
 size_t countOf(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -30,12 +38,13 @@ size_t countOf(const std::string& text, const std::string& what) {
 // Day 1 in every column: each day stands in its week and column, the blank
 // places hold no cell, and the weeks are as many as the rows of the chart.
 TEST(MonthGrid, CellsStandInTheirWeeksAndColumns) {
+    Program p;
     for (int weekday = 0; weekday < 7; ++weekday) {
-        resetState();
-        shavuot_counting = 0;
-        fillHandYear(4174, 30, 3, eveningWithDay1On(30, 3, weekday), kTwelveMonths);
+        Program p;
+        p.session.shavuot_counting = 0;
+        fillHandYear(p.year, 4174, 30, 3, eveningWithDay1On(30, 3, weekday), kTwelveMonths);
         MonthGrid g;
-        ASSERT_EQ(buildMonthGrid(0, &g), 0);
+        ASSERT_EQ(buildMonthGridOf(p, 0, &g), 0);
         EXPECT_EQ(g.first_col, weekday);
         EXPECT_EQ(g.weeks, (weekday + 30 + 6) / 7);
         int seen = 0;
@@ -53,14 +62,15 @@ TEST(MonthGrid, CellsStandInTheirWeeksAndColumns) {
         EXPECT_EQ(g.days[29].marker, 5) << "the last day's arrow";
     }
     MonthGrid g;
-    month_length[3] = 0;  // a month never assembled
-    EXPECT_EQ(buildMonthGrid(3, &g), -1);
-    EXPECT_EQ(buildMonthGrid(13, &g), -1);
+    p.year.month_length[3] = 0;  // a month never assembled
+    EXPECT_EQ(buildMonthGridOf(p, 3, &g), -1);
+    EXPECT_EQ(buildMonthGridOf(p, 13, &g), -1);
 }
 
 // Sabbaths are shaded in every era, the annual holy days from the Exodus
 // year; while the plain chart is on, holy days only in the first week row.
 TEST(MonthGrid, ShadingOfSabbathsAndHolyDays) {
+    Program p;
     struct Case {
         int32_t am;
         int16_t plain;
@@ -77,10 +87,10 @@ TEST(MonthGrid, ShadingOfSabbathsAndHolyDays) {
         // A year in which the day is not a Sabbath.
         MonthGrid g;
         for (int weekday = 0; weekday < 7; ++weekday) {
-            resetState();
-            fillHandYear(c.am, 30, 3, eveningWithDay1On(30, 3, weekday), kTwelveMonths);
-            plain_chart = c.plain;
-            ASSERT_EQ(buildMonthGrid(c.month, &g), 0);
+            Program p;
+            fillHandYear(p.year, c.am, 30, 3, eveningWithDay1On(30, 3, weekday), kTwelveMonths);
+            p.session.chart.plain_chart = c.plain;
+            ASSERT_EQ(buildMonthGridOf(p, c.month, &g), 0);
             if (g.days[c.day - 1].column != 6) break;
         }
         const DayCell& cell = g.days[c.day - 1];
@@ -99,13 +109,13 @@ TEST(MonthGrid, ShadingOfSabbathsAndHolyDays) {
 // The count to Shavuot goes on from page to page when the pages are built in
 // order, and the cells hold the chart's count texts.
 TEST(MonthGrid, CountCarriesOverFromPageToPage) {
-    resetState();
-    fillHandYear(4174, 30, 3, eveningWithDay1On(30, 3, 4), kTwelveMonths);
-    shavuot_counting = 1;
+    Program p;
+    fillHandYear(p.year, 4174, 30, 3, eveningWithDay1On(30, 3, 4), kTwelveMonths);
+    p.session.shavuot_counting = 1;
     MonthGrid first, second, third;
-    ASSERT_EQ(buildMonthGrid(0, &first), 0);
-    ASSERT_EQ(buildMonthGrid(1, &second), 0);
-    ASSERT_EQ(buildMonthGrid(2, &third), 0);
+    ASSERT_EQ(buildMonthGridOf(p, 0, &first), 0);
+    ASSERT_EQ(buildMonthGridOf(p, 1, &second), 0);
+    ASSERT_EQ(buildMonthGridOf(p, 2, &third), 0);
     EXPECT_FALSE(first.days[14].counted);
     ASSERT_TRUE(first.days[15].counted);
     EXPECT_EQ(first.days[15].count, 1);
@@ -124,17 +134,17 @@ TEST(MonthGrid, CountCarriesOverFromPageToPage) {
 // The page escapes what comes from outside its own tables, has one table per
 // month with a caption and column headers, and no script or network link.
 TEST(HtmlPage, EscapedStructuredSelfContained) {
-    resetState();
-    fillHandYear(4174, 30, 3, eveningWithDay1On(30, 3, 2), kTwelveMonths);
+    Program p;
+    fillHandYear(p.year, 4174, 30, 3, eveningWithDay1On(30, 3, 2), kTwelveMonths);
     const char* place = "<Tel & \"Aviv\">";
-    for (MonthRecord& r : mnths) r.calc_place = place;
+    for (MonthRecord& r : p.year.mnths) r.calc_place = place;
     HtmlYear y{};
     y.year = 30;
     y.am = 4174;
     y.month_count = 12;
     for (int m = 0; m < 12; ++m) {
         MonthGrid g;
-        ASSERT_EQ(buildMonthGrid(static_cast<int16_t>(m), &g), 0);
+        ASSERT_EQ(buildMonthGridOf(p, static_cast<int16_t>(m), &g), 0);
         y.months.push_back(g);
     }
     y.holy_days.push_back(HtmlHolyDay{"Passover", "THR", "30-04-06", "WED", "30-04-05", "7:10 UTC+02:00"});

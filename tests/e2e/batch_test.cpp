@@ -851,16 +851,16 @@ TEST(BatchOptionsRefused, BadArgumentsGiveStatusTwoAndOneLine) {
 
 // A sweep goes on past a year in which no month is found: that year is named
 // on standard error and left out, the others are written, the status is 1.
-// Far in the future (about A.D. 28000) the reckoning finds no month in some
-// years and does in others, which this range shows.
+// Far in the future (from A.D. 29300) the equinox search ends outside the
+// year and the year cannot be reckoned; this range holds years of both kinds.
 TEST(BatchSweep, YearWithoutMonthIsReportedAndTheSweepGoesOn) {
-    BatchRun r = runHalvenor({"--years", "27999..28005", "--report", "holydays", "--format", "csv"}, 120);
+    BatchRun r = runHalvenor({"--years", "29296..29303", "--report", "holydays", "--format", "csv"}, 120);
     ASSERT_TRUE(r.exited);
     auto rows = csvRows(readCsv(r.out));
     std::map<int, int> written;
     for (const auto& row : rows) ++written[std::atoi(row.at("year").c_str())];
     int missing = 0;
-    for (int y = 27999; y <= 28005; ++y) {
+    for (int y = 29296; y <= 29303; ++y) {
         const bool named = r.err.find("A.D. " + std::to_string(y) + " cannot be reckoned: ") != std::string::npos;
         EXPECT_NE(named, written.count(y) == 1) << y;
         if (named) ++missing;

@@ -197,12 +197,12 @@ TEST_F(FoundYearEntryList, EntryTwentyReturnsToNormalUse) {
     EXPECT_EQ(p.session.event_month, -1);
 }
 
-TEST_F(FoundYearEntryList, KeepingEntriesUseTheSlotYear) {
+TEST_F(FoundYearEntryList, KeepingEntriesUseTheYearLastShown) {
     std::string out;
     for (const char* input : {"47\n", "48\n", "49\n", "51\n"}) {
         SCOPED_TRACE(input);
         p.session.event_month = 9;
-        p.sky.time2[0].year = -587;
+        p.session.year_last_shown = -587;
         EXPECT_EQ(choose(input, &out), -1);
         EXPECT_EQ(year, -587);
         EXPECT_EQ(p.session.event_month, 9);
