@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "chart/chart_context.h"
-#include "chart/cycles.h"
+#include "reckoning/cycles.h"
 #include "chart/sunset_cell.h"
 
 constexpr int kGridMaxDays = 31;

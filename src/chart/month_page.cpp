@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "chart/cycles.h"
+#include "reckoning/cycles.h"
 #include "chart/festivals.h"
 #include "chart/month_grid.h"
 #include "chart/sunset_cell.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "chart/cycles.h"
+#include "reckoning/cycles.h"
 #include "platform/console.h"
 #include "reckoning/names.h"
 #include "reckoning/truncation.h"

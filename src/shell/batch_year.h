@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "chart/cycles.h"
+#include "reckoning/cycles.h"
 #include "shell/batch_options.h"
 #include "shell/program.h"
 #include "shell/year_loop.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/cycles.h"
+#include "reckoning/cycles.h"
 #include "chart/festivals.h"
 #include "history/places.h"
 #include "chart/month_page.h"

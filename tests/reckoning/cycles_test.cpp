@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "chart/cycles.h"
+#include "reckoning/cycles.h"
 #include "support/harness.h"
 
 namespace {
