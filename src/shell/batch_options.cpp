@@ -39,6 +39,9 @@ enum OptionCode : int {
     kOptHelp,
     kOptVersion,
     kOptIcsTimed,
+    kOptServe,
+    kOptPort,
+    kOptHost,
 };
 
 const option kLongOptions[] = {
@@ -57,6 +60,9 @@ const option kLongOptions[] = {
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
     {"ics-timed", no_argument, nullptr, kOptIcsTimed},
+    {"serve", no_argument, nullptr, kOptServe},
+    {"port", required_argument, nullptr, kOptPort},
+    {"host", required_argument, nullptr, kOptHost},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -179,6 +185,8 @@ bool isSingleValueOption(int code) {
         case kOptZone:
         case kOptTz:
         case kOptCharset:
+        case kOptPort:
+        case kOptHost:
             return true;
         default:
             return false;
@@ -253,6 +261,12 @@ const char* batchUsageText() {
            "                       daylight-saving rules of the place and year)\n"
            "  --no-shavuot-count   do not mark the count to Shavuot in the chart\n"
            "  --charset C          utf8 | cp437 (wins over HALVENOR_CHARSET)\n"
+           "  --serve              the calendar as a web interface for a browser on this\n"
+           "                       machine, until interrupted (Ctrl+C)\n"
+           "  --port N             with --serve: the TCP port (default 8734; 0: any free\n"
+           "                       port, shown at start)\n"
+           "  --host ADDR          with --serve: the address to listen on (default\n"
+           "                       127.0.0.1; another one opens it to the network)\n"
            "  --help               this text\n"
            "  --version            the program's version\n"
            "\n"
@@ -267,6 +281,9 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
     o.report = BatchReport::Months;
     o.format = BatchFormat::Text;
     bool year_given = false;
+    bool serve_given = false;
+    bool other_given = false;  // an option of a job, which --serve does not take
+    o.serve_port = -1;
     std::set<int> single_values_given;
 
     // getopt_long keeps its place between calls: start afresh, silently
@@ -282,6 +299,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         const int c = getopt_long(argc, argv, ":", kLongOptions, &index);
         if (c == -1) break;
         const char* arg = optarg;
+        if (c != kOptServe && c != kOptPort && c != kOptHost && c != kOptHelp && c != kOptVersion) other_given = true;
         if (isSingleValueOption(c) && !single_values_given.insert(c).second) {
             return refuse(std::string("give --") + kLongOptions[index].name + " only once");
         }
@@ -400,6 +418,22 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
             case kOptIcsTimed:
                 o.ics_timed = true;
                 break;
+            case kOptServe:
+                serve_given = true;
+                break;
+            case kOptPort: {
+                long long port = 0;
+                if (!parseWholeNumber(arg, &port) || port < 0 || port > 65535) {
+                    return refuse(std::string("--port needs a TCP port from 0 to 65535 (0: any free port), not '") +
+                                  arg + "'");
+                }
+                o.serve_port = static_cast<int>(port);
+                break;
+            }
+            case kOptHost:
+                if (*arg == '\0') return refuse("--host needs an address such as 127.0.0.1 or ::1");
+                o.serve_host = arg;
+                break;
             case kOptHelp:
                 o.action = BatchAction::Help;
                 break;
@@ -417,6 +451,12 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         }
     }
     if (optind < argc) return refuse(std::string("unexpected argument '") + argv[optind] + "' (see --help)");
+    if (o.action == BatchAction::Run && serve_given) {
+        if (other_given) return refuse("--serve takes only --port and --host: the browser chooses the years");
+        o.action = BatchAction::Serve;
+    } else if (!serve_given && (o.serve_port >= 0 || !o.serve_host.empty())) {
+        return refuse("--port and --host go with --serve");
+    }
     if (o.action != BatchAction::Run) {
         *out = o;
         return 0;
