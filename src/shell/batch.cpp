@@ -21,6 +21,7 @@
 #include "shell/batch_year.h"
 #include "shell/dst_rule_note.h"
 #include "shell/time_zone_rule.h"
+#include "shell/web_server.h"
 #include "time/delta_t.h"
 
 namespace {
@@ -88,12 +89,18 @@ void runBatch(int argc, char** argv) {
         conPuts("Halvenor 5.0\n");
         programEnd(0);
     }
+    if (o.action == BatchAction::Serve) programEnd(runWebServer(o));
 
     setConsoleBatchMode(true);
     for (const std::string& note : dstRuleNotes(o)) conErrorf("halvenor: note: %s\n", note.c_str());
     if (o.charset_given) setConsoleCharset(o.charset_cp437 ? Charset::Cp437 : Charset::Utf8);
     if (!o.tz.empty()) useTimeZone(o.tz.c_str());
-    if (o.format == BatchFormat::Html) programEnd(runHtmlChart(o));
+    programEnd(writeBatchDocument(o, true));
+}
+
+int writeBatchDocument(const BatchOptions& o, bool progress_allowed) {
+    std::string error;
+    if (o.format == BatchFormat::Html) return runHtmlChart(o);
 
     const bool months = o.report == BatchReport::Months;
     const bool holy_days = o.report == BatchReport::HolyDays;
@@ -103,7 +110,7 @@ void runBatch(int argc, char** argv) {
     const bool times = isTimesJob(o);
     if (times && !writeTimesJobBegin(o, &error)) {
         conErrorf("halvenor: %s\n", error.c_str());
-        programEnd(kStatusNoMonth);
+        return kStatusNoMonth;
     }
     if (!times) switch (o.format) {
         case BatchFormat::Csv:
@@ -122,7 +129,7 @@ void runBatch(int argc, char** argv) {
     Progress progress;
     progress.total = static_cast<long>(last) - first + 1;
     // Not when the document itself goes to the terminal: the bar would cut into it.
-    progress.shown = o.range && progress.total > 1 && isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1;
+    progress.shown = progress_allowed && o.range && progress.total > 1 && isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1;
     int status = 0;
     long written = 0;
     int32_t last_finished = first;
@@ -224,5 +231,5 @@ void runBatch(int argc, char** argv) {
         case BatchFormat::Ics: writeIcsEnd(); break;
         default: break;
     }
-    programEnd(status);
+    return status;
 }

@@ -6,3 +6,12 @@
 // status 0 when every year was reckoned, 1 when a year had no month (it is
 // named on standard error and left out), 2 for a refused command line.
 [[noreturn]] void runBatch(int argc, char** argv);
+
+struct BatchOptions;
+
+// The document of the job o (a run, its options already accepted) written to
+// the console, its notes to standard error, without ending the program: the
+// exit status of the job. The zone of o.tz must already be the local time
+// (useTimeZone). progress_allowed: a list of years may draw its progress bar
+// on a terminal's standard error.
+int writeBatchDocument(const BatchOptions& o, bool progress_allowed);

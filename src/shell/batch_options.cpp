@@ -42,6 +42,9 @@ enum OptionCode : int {
     kOptVersion,
     kOptIcsTimed,
     kOptJobs,
+    kOptServe,
+    kOptPort,
+    kOptHost,
 };
 
 const option kLongOptions[] = {
@@ -61,6 +64,9 @@ const option kLongOptions[] = {
     {"version", no_argument, nullptr, kOptVersion},
     {"ics-timed", no_argument, nullptr, kOptIcsTimed},
     {"jobs", required_argument, nullptr, kOptJobs},
+    {"serve", no_argument, nullptr, kOptServe},
+    {"port", required_argument, nullptr, kOptPort},
+    {"host", required_argument, nullptr, kOptHost},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -184,6 +190,8 @@ bool isSingleValueOption(int code) {
         case kOptTz:
         case kOptCharset:
         case kOptJobs:
+        case kOptPort:
+        case kOptHost:
             return true;
         default:
             return false;
@@ -261,6 +269,12 @@ const char* batchUsageText() {
            "  --jobs N             with --years: reckon the years on N threads (1-256;\n"
            "                       default: the number of online cores); the output is\n"
            "                       the same for any N\n"
+           "  --serve              the calendar as a web interface for a browser on this\n"
+           "                       machine, until interrupted (Ctrl+C)\n"
+           "  --port N             with --serve: the TCP port (default 8734; 0: any free\n"
+           "                       port, shown at start)\n"
+           "  --host ADDR          with --serve: the address to listen on (default\n"
+           "                       127.0.0.1; another one opens it to the network)\n"
            "  --help               this text\n"
            "  --version            the program's version\n"
            "\n"
@@ -275,6 +289,9 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
     o.report = BatchReport::Months;
     o.format = BatchFormat::Text;
     bool year_given = false;
+    bool serve_given = false;
+    bool other_given = false;  // an option of a job, which --serve does not take
+    o.serve_port = -1;
     std::set<int> single_values_given;
 
     // getopt_long keeps its place between calls: start afresh, silently
@@ -290,6 +307,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         const int c = getopt_long(argc, argv, ":", kLongOptions, &index);
         if (c == -1) break;
         const char* arg = optarg;
+        if (c != kOptServe && c != kOptPort && c != kOptHost && c != kOptHelp && c != kOptVersion) other_given = true;
         if (isSingleValueOption(c) && !single_values_given.insert(c).second) {
             return refuse(std::string("give --") + kLongOptions[index].name + " only once");
         }
@@ -418,6 +436,22 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
             case kOptIcsTimed:
                 o.ics_timed = true;
                 break;
+            case kOptServe:
+                serve_given = true;
+                break;
+            case kOptPort: {
+                long long port = 0;
+                if (!parseWholeNumber(arg, &port) || port < 0 || port > 65535) {
+                    return refuse(std::string("--port needs a TCP port from 0 to 65535 (0: any free port), not '") +
+                                  arg + "'");
+                }
+                o.serve_port = static_cast<int>(port);
+                break;
+            }
+            case kOptHost:
+                if (*arg == '\0') return refuse("--host needs an address such as 127.0.0.1 or ::1");
+                o.serve_host = arg;
+                break;
             case kOptHelp:
                 o.action = BatchAction::Help;
                 break;
@@ -435,6 +469,12 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         }
     }
     if (optind < argc) return refuse(std::string("unexpected argument '") + argv[optind] + "' (see --help)");
+    if (o.action == BatchAction::Run && serve_given) {
+        if (other_given) return refuse("--serve takes only --port and --host: the browser chooses the years");
+        o.action = BatchAction::Serve;
+    } else if (!serve_given && (o.serve_port >= 0 || !o.serve_host.empty())) {
+        return refuse("--port and --host go with --serve");
+    }
     if (o.action != BatchAction::Run) {
         *out = o;
         return 0;

@@ -9,7 +9,7 @@
 
 enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays, Times };
 enum class BatchFormat { Text, Csv, Json, Ics, Html };
-enum class BatchAction { Run, Help, Version };
+enum class BatchAction { Run, Help, Version, Serve };
 
 // Years of the job, in historical numbering (-1 = 1 B.C., no year 0).
 constexpr int32_t kBatchFirstYear = -2489;
@@ -20,6 +20,10 @@ constexpr int32_t kIcsFirstYear = 1;
 constexpr int32_t kIcsLastYear = 9998;
 // The most years one HTML calendar holds.
 constexpr int32_t kHtmlMaxYears = 10;
+// The local web interface (--serve): its address unless --host and --port
+// name another.
+constexpr const char kServeDefaultHost[] = "127.0.0.1";
+constexpr int kServeDefaultPort = 8734;
 
 struct BatchOptions {
     BatchAction action;
@@ -42,6 +46,8 @@ struct BatchOptions {
     bool charset_given;
     bool charset_cp437;          // --charset cp437 (else utf8)
     int jobs;                    // --jobs N, 0 = the number of online cores
+    std::string serve_host;      // --serve: --host ADDR, empty = kServeDefaultHost
+    int serve_port;              // --serve: --port N (0 = any free port), -1 = kServeDefaultPort
 };
 
 // Parses argv[1..argc-1]. Returns 0 and fills *out, or 2 with the one-line
