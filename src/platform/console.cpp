@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <stdio_ext.h>
 #include <termios.h>
@@ -514,6 +515,44 @@ std::string consoleCaptureTake() {
 }
 
 void consoleCaptureEnd() { capturing = false; }
+
+namespace {
+
+struct SavedOutput {
+    bool capturing;
+    bool muted;
+    std::string captured;
+    std::string captured_errors;
+};
+thread_local std::vector<SavedOutput> saved_outputs;
+
+}  // namespace
+
+void consoleCapturePush() {
+    saved_outputs.push_back(SavedOutput{capturing, muted, std::move(captured), std::move(captured_errors)});
+    capturing = true;
+    muted = false;
+    captured.clear();
+    captured_errors.clear();
+}
+
+std::string consoleCapturePop(std::string* errors) {
+    std::string out;
+    out.swap(captured);
+    if (errors != nullptr) errors->swap(captured_errors);
+    captured_errors.clear();
+    if (saved_outputs.empty()) {
+        capturing = false;
+        return out;
+    }
+    SavedOutput& s = saved_outputs.back();
+    capturing = s.capturing;
+    muted = s.muted;
+    captured = std::move(s.captured);
+    captured_errors = std::move(s.captured_errors);
+    saved_outputs.pop_back();
+    return out;
+}
 
 void consoleFeedInput(const std::string& input) {
     feeding = true;

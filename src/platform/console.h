@@ -107,6 +107,12 @@ void setProgramEndHandler(ProgramEndHandler handler);  // nullptr = default
 void consoleCaptureBegin();
 std::string consoleCaptureTake();  // returns and clears what was captured
 void consoleCaptureEnd();
+// A capture inside whatever the calling thread is doing: push saves the
+// thread's output state (capturing or not, what was captured) and starts a
+// fresh capture; pop returns what was written and what went to standard
+// error since the push, and puts the saved state back.
+void consoleCapturePush();
+std::string consoleCapturePop(std::string* errors);
 // Feed keyboard input from a string instead of standard input (end of the
 // string is end of input).
 void consoleFeedInput(const std::string& input);

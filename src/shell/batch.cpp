@@ -143,7 +143,7 @@ int writeBatchDocument(const BatchOptions& o, bool progress_allowed) {
             y.skipped = true;
             return y;
         }
-        consoleCaptureBegin();
+        consoleCapturePush();
         // Every year from a fresh program: the state right after start-up.
         Program program;
         const YearOutcome outcome = reckonBatchYear(program, o, year);
@@ -194,9 +194,9 @@ int writeBatchDocument(const BatchOptions& o, bool progress_allowed) {
                     break;
             }
         }
-        y.document = consoleCaptureTake();
-        y.notes += consoleErrorTake();
-        consoleCaptureEnd();
+        std::string errors;
+        y.document = consoleCapturePop(&errors);
+        y.notes += errors;
         return y;
     };
     const auto emit = [&](SweptYear& y) {
