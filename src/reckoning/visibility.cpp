@@ -89,7 +89,7 @@ char yallopRating(double q) {
     return 'A';
 }
 
-bool judgeEvening(Reckoner& r, int16_t m) {
+EveningJudgement evaluateEvening(Reckoner& r) {
     const Time2& sun = r.sky.time2[0];
     Time2& moon = r.sky.time2[1];
     bool degenerate = false;
@@ -150,27 +150,39 @@ bool judgeEvening(Reckoner& r, int16_t m) {
     const double q = (av - av_min) / 10.0;
     const double lag = (moon.mset_h - sun.sset_h) + (moon.mset_m - sun.sset_m) / 60.0 +
                        (moon.mset_s - sun.sset_s) / 3600.0;
-    const char rating = degenerate ? 'F' : yallopRating(q);
-    const bool accepted = rating == 'A' || rating == 'B';
+    EveningJudgement j;
+    j.rating = degenerate ? 'F' : yallopRating(q);
+    j.accepted = j.rating == 'A' || j.rating == 'B';
+    j.q = q;
+    j.al = al;
+    j.av = av;
+    j.av_min = av_min;
+    j.lag = lag;
+    j.crescent_w = w;
+    return j;
+}
 
-    if (m < 1 || m > kMonthRecords) return accepted;
+bool recordJudgement(Reckoner& r, int16_t m, const EveningJudgement& j) {
+    if (m < 1 || m > kMonthRecords) return j.accepted;
     MonthRecord& rec = r.year.mnths[m - 1];
-    if (!accepted) {
-        rec.q_prev = q;
-        rec.rating_prev = rating;
+    if (!j.accepted) {
+        rec.q_prev = j.q;
+        rec.rating_prev = j.rating;
         return false;
     }
-    rec.rating = rating;
-    rec.al = al;
-    rec.av = av;
-    rec.av_min = av_min;
-    rec.q = q;
-    rec.tbest = sun.tbest;
-    rec.lag = lag;
-    rec.crescent_w = w;
-    rec.parallax = moon.hp_deg;
+    rec.rating = j.rating;
+    rec.al = j.al;
+    rec.av = j.av;
+    rec.av_min = j.av_min;
+    rec.q = j.q;
+    rec.tbest = r.sky.time2[0].tbest;
+    rec.lag = j.lag;
+    rec.crescent_w = j.crescent_w;
+    rec.parallax = r.sky.time2[1].hp_deg;
     rec.calc_long = r.observer.longitude;
     rec.calc_lat = r.observer.latitude;
     rec.calc_place = r.observer.place_name;
     return true;
 }
+
+bool judgeEvening(Reckoner& r, int16_t m) { return recordJudgement(r, m, evaluateEvening(r)); }

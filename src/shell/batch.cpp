@@ -8,12 +8,14 @@
 
 #include "platform/console.h"
 #include "reckoning/names.h"
+#include "shell/batch_confidence.h"
 #include "shell/batch_options.h"
 #include "shell/batch_output_csv.h"
 #include "shell/batch_output_html.h"
 #include "shell/batch_output_ics.h"
 #include "shell/batch_output_json.h"
 #include "shell/batch_output_text.h"
+#include "shell/batch_sightings.h"
 #include "shell/batch_times_job.h"
 #include "shell/year_loop.h"
 #include "shell/program.h"
@@ -65,6 +67,7 @@ std::string uidTag(const BatchOptions& o) {
         default: tag = "rules"; break;
     }
     if (o.event != 0) tag += "-event" + std::to_string(o.event);
+    tag += reckoningVariantTag(o);
     return tag;
 }
 
@@ -93,6 +96,10 @@ void runBatch(int argc, char** argv) {
     if (o.charset_given) setConsoleCharset(o.charset_cp437 ? Charset::Cp437 : Charset::Utf8);
     if (!o.tz.empty()) useTimeZone(o.tz.c_str());
     if (o.format == BatchFormat::Html) programEnd(runHtmlChart(o));
+    if (!o.sightings.empty()) programEnd(runSightingsJob(o));
+    if (o.report == BatchReport::Confidence) programEnd(runConfidenceJob(o));
+    const std::string variant = reckoningVariantText(o);
+    if (o.format == BatchFormat::Text && !variant.empty()) conPrintf("Reckoned with %s.\n\n", variant.c_str());
 
     const bool months = o.report == BatchReport::Months;
     const bool holy_days = o.report == BatchReport::HolyDays;
@@ -106,12 +113,12 @@ void runBatch(int argc, char** argv) {
     }
     if (!times) switch (o.format) {
         case BatchFormat::Csv:
-            if (months) writeCsvMonthHeader(); else writeCsvHolyDayHeader();
+            if (months) writeCsvMonthHeader(!variant.empty()); else writeCsvHolyDayHeader(!variant.empty());
             break;
         case BatchFormat::Json:
             if (o.range) writeJsonArrayBegin();
             break;
-        case BatchFormat::Ics: writeIcsBegin(holy_days); break;
+        case BatchFormat::Ics: writeIcsBegin(holy_days, variant); break;
         case BatchFormat::Text:
         case BatchFormat::Html: break;
     }

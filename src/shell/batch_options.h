@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays, Times };
+#include "reckoning/criteria.h"
+
+enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays, Times, Confidence };
 enum class BatchFormat { Text, Csv, Json, Ics, Html };
 enum class BatchAction { Run, Help, Version };
 
@@ -41,7 +43,14 @@ struct BatchOptions {
     bool ics_timed;              // --ics-timed: holy days as timed events
     bool charset_given;
     bool charset_cp437;          // --charset cp437 (else utf8)
+    Criterion criterion;         // --criterion NAME (default: the program's own)
+    bool criterion_given;
+    double delta_t_shift;        // --delta-t-shift K: Delta T + K sigma, -5..5
+    std::string sightings;       // --sightings FILE (a path or a shipped catalogue's name), empty = none
 };
+
+// The widest --delta-t-shift.
+constexpr double kMaxDeltaTShift = 5.0;
 
 // Parses argv[1..argc-1]. Returns 0 and fills *out, or 2 with the one-line
 // reason (no newline) in *error.

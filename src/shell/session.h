@@ -12,6 +12,7 @@
 #include "chart/user_place.h"
 #include "ephemeris/base/observer.h"
 #include "history/places.h"
+#include "reckoning/criteria.h"
 
 struct Session {
     int16_t menu_choice = 1;
@@ -31,6 +32,8 @@ struct Session {
     // the year's date into slot 0.
     int16_t first_run_flag = -1;
     ChartStyle chart;
+    // The crescent criterion that judges every evening of the reckoning.
+    Criterion criterion = kDefaultCriterion;
     // The civil year entered for the year being reckoned, and why the last
     // reckoning found no year (for the messages).
     int32_t reckoned_year = 0;

@@ -8,6 +8,7 @@
 #include "history/places.h"
 #include "platform/console.h"
 #include "reckoning/equinox.h"
+#include "reckoning/crescent_evening.h"
 #include "reckoning/evening.h"
 #include "reckoning/months.h"
 #include "reckoning/slot_compute.h"
@@ -117,7 +118,7 @@ YearOutcome reckonYear(Program& p) {
             const int16_t sought = p.year.month_counter;
             bool complete = false;
             bool recorded = false;
-            if (judgeEvening(r, sought)) {
+            if (judgeEveningBy(r, p.session.criterion, sought)) {
                 complete = recordMonth(r);
                 recorded = complete || p.year.month_counter != sought;
             }
