@@ -78,10 +78,17 @@ void writeText(const SightingsSummary& s, const std::string& file) {
     conPuts(t.c_str());
 }
 
-std::vector<std::string> rowFields(const SightingsSummary& s, size_t r, size_t i) {
+size_t criterionIndex(Criterion c) {
+    for (size_t i = 0; i < kCriterionCount; ++i) {
+        if (kAllCriteria[i] == c) return i;
+    }
+    return 0;
+}
+
+std::vector<std::string> rowFields(const SightingsSummary& s, size_t r, Criterion c) {
     const Sighting& row = s.judged_rows[r];
     const SightingJudgement& j = s.judgements[r];
-    const CriterionVerdict& v = j.verdicts[i];
+    const CriterionVerdict& v = j.verdicts[criterionIndex(c)];
     const bool m = j.measured;
     return {sightingCatalogueName(row.catalogue),
             std::to_string(row.line),
@@ -94,7 +101,7 @@ std::vector<std::string> rowFields(const SightingsSummary& s, size_t r, size_t i
             row.seen_by_eye ? "true" : "false",
             row.seen_any ? "true" : "false",
             outcomeText(j),
-            criterionName(s.criteria[i]),
+            criterionName(c),
             m ? numberText(v.value, 3) : "",
             m ? std::string(1, v.rating) : "",
             v.month_start ? "true" : "false",
@@ -108,13 +115,6 @@ const char* const kColumns[] = {"catalogue", "line", "date", "day_offset", "lati
                                 "value", "rating", "month_start", "arcl_geo_deg", "published_arcl_deg",
                                 "published_q"};
 
-size_t criterionIndex(Criterion c) {
-    for (size_t i = 0; i < kCriterionCount; ++i) {
-        if (kAllCriteria[i] == c) return i;
-    }
-    return 0;
-}
-
 void writeCsv(const SightingsSummary& s) {
     std::string t;
     auto line = [&t](const std::vector<std::string>& f) {
@@ -126,7 +126,7 @@ void writeCsv(const SightingsSummary& s) {
     };
     line(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
     for (size_t r = 0; r < s.judged_rows.size(); ++r) {
-        for (Criterion c : s.criteria) line(rowFields(s, r, criterionIndex(c)));
+        for (Criterion c : s.criteria) line(rowFields(s, r, c));
     }
     conPuts(t.c_str());
 }
@@ -151,7 +151,7 @@ void writeJson(const SightingsSummary& s, const std::string& file) {
     bool first = true;
     for (size_t r = 0; r < s.judged_rows.size(); ++r) {
         for (Criterion c : s.criteria) {
-            const std::vector<std::string> f = rowFields(s, r, criterionIndex(c));
+            const std::vector<std::string> f = rowFields(s, r, c);
             t += first ? "\n    {" : ",\n    {";
             first = false;
             for (size_t k = 0; k < f.size(); ++k) {
@@ -188,7 +188,9 @@ std::string findSightingsFile(const std::string& argument) {
     const std::string& exe = executableDirectory();
     if (!exe.empty()) {
         folders.push_back(exe);
-        folders.push_back((std::filesystem::path(exe) / "..").lexically_normal().string());
+        std::string above = (std::filesystem::path(exe) / "..").lexically_normal().string();
+        if (above.size() > 1 && above.back() == '/') above.pop_back();
+        folders.push_back(above);
     }
     const std::string in_tree = findDataFileIn(folders, "data/sightings/" + name);
     if (!in_tree.empty()) return in_tree;
