@@ -4,6 +4,7 @@
 // catalogues found by their bare names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,21 @@ namespace {
 ProgramRun run(const std::vector<std::string>& args) {
     ProgramRunOptions o;
     o.args = args;
+    return runProgram(o);
+}
+
+// The program run in a folder that holds the shipped catalogues as
+// data/sightings/ (as the project's own folder does), wherever the build is.
+ProgramRun runBesideCatalogues(const std::vector<std::string>& args) {
+    ProgramRunOptions o;
+    o.args = args;
+    o.prepare_dir = [](const std::string& dir) {
+        namespace fs = std::filesystem;
+        fs::create_directories(fs::path(dir) / "data" / "sightings");
+        for (const char* f : {"yallop1998_tn69_sightings.csv", "schaefer_odeh_allawi2022_sightings.csv"}) {
+            fs::copy_file(fs::path(HALVENOR_SOURCE_DIR) / "data" / "sightings" / f, fs::path(dir) / "data" / "sightings" / f);
+        }
+    };
     return runProgram(o);
 }
 
@@ -93,12 +109,12 @@ TEST(Sightings, TheJobNamesTheBadLineAndWritesEveryFormat) {
 TEST(Sightings, ShippedCataloguesAreFoundByName) {
     EXPECT_EQ(findSightingsFile(fixture("icop_sample.csv")), fixture("icop_sample.csv"));
     EXPECT_EQ(findSightingsFile("no/such/catalogue.csv"), "");
-    // A bare name goes to data/sightings/ beside the program (here the build tree's).
-    const ProgramRun by_short = run({"--sightings", "schaefer-odeh", "--criterion", "yallop", "--format", "json"});
+    // A bare name goes to data/sightings/ (here in the current folder).
+    const ProgramRun by_short = runBesideCatalogues({"--sightings", "schaefer-odeh", "--criterion", "yallop", "--format", "json"});
     EXPECT_EQ(by_short.status, 0) << by_short.err;
     EXPECT_NE(by_short.out.find("data/sightings/schaefer_odeh_allawi2022_sightings.csv\", \"catalogue\": \"schaefer-odeh\""),
               std::string::npos);
-    const ProgramRun r = run({"--sightings", "yallop1998_tn69_sightings.csv", "--criterion", "odeh"});
+    const ProgramRun r = runBesideCatalogues({"--sightings", "yallop1998_tn69_sightings.csv", "--criterion", "odeh"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("295 rows read, 24 morning rows left out, 271 evening rows judged, 0 bad rows"), std::string::npos)
         << r.out;
