@@ -327,6 +327,11 @@ void appendMonth(std::string* out, const HtmlYear& y, const MonthGrid& g, const 
     append(out, ", ");
     appendInt(out, g.am);
     append(out, " A.M.</h3>");
+    if (g.uncertainty[0] != '\0') {
+        append(out, "<p class=\"uncertain\"><strong>Day 1 not firm:</strong> ");
+        appendEscaped(out, g.uncertainty);
+        append(out, "</p>");
+    }
     if (g.month_seven) {
         append(out, "<p class=\"seven\">Beginning year ");
         appendInt(out, g.seven.s);
@@ -562,6 +567,11 @@ void writeHtmlPage(std::string* out, const std::vector<HtmlYear>& years, const H
         append(out, ".");
     }
     append(out, o.shavuot_count ? " The count to Shavuot is shown." : " The count to Shavuot is not shown.");
+    if (!o.reckoning.empty()) {
+        append(out, " Reckoned with ");
+        appendEscaped(out, o.reckoning);
+        append(out, ".");
+    }
     if (!o.sunset_clock.empty()) {
         append(out, " Sunset times: ");
         appendEscaped(out, o.sunset_clock);

@@ -42,6 +42,7 @@ struct HtmlPageOptions {
     std::string sunset_clock;  // how the sunset times are told: a zone name, "UTC-05:00", ...; empty: no place
     std::string location;      // the place every month is judged at (--location), empty: the program's rules
     bool shavuot_count;        // the count to Shavuot is on
+    std::string reckoning;     // the criterion and Delta T shift when not the default, "" otherwise
 };
 
 // "&amp;", "&lt;", "&gt;", "&quot;", "&#39;" for the five special characters.

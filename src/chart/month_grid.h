@@ -78,6 +78,10 @@ struct MonthGrid {
     double calc_long;
     double calc_lat;
     const char* calc_place;
+    // Why the month's day 1 is not firm (Delta T or criterion sensitive), ""
+    // for a firm month or one not examined; the HTML heading shows it, the
+    // text chart does not.
+    char uncertainty[240];
 
     DayCell days[kGridMaxDays];  // days[d - 1] is day d
 };

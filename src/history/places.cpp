@@ -91,6 +91,18 @@ int setCalculationLocation(Observer& observer, int16_t index, double longitude, 
     return 0;
 }
 
+Observer observerAt(double longitude, double latitude, double height_m, const char* name) {
+    Observer o{};
+    o.longitude = longitude;
+    o.latitude = latitude;
+    o.height = height_m;
+    o.temperature = kStandardTemperatureC;
+    o.pressure = kStandardPressureMbar;
+    o.place_name = name;
+    deriveGeocentric(&o);
+    return o;
+}
+
 void chooseCalculationLocation(int32_t civil_year, int16_t m, int16_t override, int16_t* index) {
     if (override != 0) {
         *index = override;

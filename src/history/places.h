@@ -15,6 +15,11 @@ Observer jerusalemObserver();
 // its geocentric latitude and distance.
 int setCalculationLocation(Observer& observer, int16_t index, double longitude = 0.0, double latitude = 0.0);
 
+// An observer at any place: longitude (east positive) and geodetic
+// latitude in degrees, height in metres, in the standard air of the table's
+// places. name is kept as a pointer and must outlive the observer.
+Observer observerAt(double longitude, double latitude, double height_m, const char* name);
+
 // The month-loop rules for the civil year being reckoned and the month
 // number m being sought (1 = month I): may set *index. A place chosen for
 // the whole computation (override: 1 or 3..8, a batch job's --location)

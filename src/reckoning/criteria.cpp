@@ -121,6 +121,16 @@ CriterionVerdict judgeCrescent(Criterion criterion, const CrescentEvening& eveni
     return v;
 }
 
+double criterionLimit(Criterion criterion) {
+    switch (criterion) {
+        case Criterion::kOdeh: return kOdehNakedEyeLimit;
+        case Criterion::kOdehOptical: return kOdehOpticalLimit;
+        case Criterion::kHalvenor:
+        case Criterion::kYallop: break;
+    }
+    return kYallopVisibleLimit;
+}
+
 bool isMonthStart(Criterion criterion, const CrescentEvening& evening) {
     return judgeCrescent(criterion, evening).month_start;
 }

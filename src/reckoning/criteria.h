@@ -72,5 +72,8 @@ struct CriterionVerdict {
 };
 
 CriterionVerdict judgeCrescent(Criterion criterion, const CrescentEvening& evening);
+// The criterion's limit of visibility: -0.014 for the q of halvenor and
+// yallop, 5.65 for odeh, 2.00 for odeh-optical.
+double criterionLimit(Criterion criterion);
 // Whether the evening begins a month under the criterion.
 bool isMonthStart(Criterion criterion, const CrescentEvening& evening);

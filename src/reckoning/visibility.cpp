@@ -89,7 +89,7 @@ char yallopRating(double q) {
     return 'A';
 }
 
-bool judgeEvening(Reckoner& r, int16_t m, bool full_month) {
+EveningJudgement evaluateEvening(Reckoner& r) {
     const Time2& sun = r.sky.time2[0];
     Time2& moon = r.sky.time2[1];
     bool degenerate = false;
@@ -150,32 +150,46 @@ bool judgeEvening(Reckoner& r, int16_t m, bool full_month) {
     const double q = (av - av_min) / 10.0;
     const double lag = (moon.mset_h - sun.sset_h) + (moon.mset_m - sun.sset_m) / 60.0 +
                        (moon.mset_s - sun.sset_s) / 3600.0 + hoursBetweenSlotDates(sun, moon);
-    const char rating = degenerate ? 'F' : yallopRating(q);
-    const bool accepted = rating == 'A' || rating == 'B';
+    EveningJudgement j;
+    j.rating = degenerate ? 'F' : yallopRating(q);
+    j.accepted = j.rating == 'A' || j.rating == 'B';
+    j.q = q;
+    j.al = al;
+    j.av = av;
+    j.av_min = av_min;
+    j.lag = lag;
+    j.crescent_w = w;
+    return j;
+}
 
-    if (m < 1 || m > kMonthRecords) return accepted || full_month;
+bool recordJudgement(Reckoner& r, int16_t m, const EveningJudgement& j, bool full_month) {
+    if (m < 1 || m > kMonthRecords) return j.accepted || full_month;
     MonthRecord& rec = r.year.mnths[m - 1];
-    if (full_month && !accepted) {
+    if (full_month && !j.accepted) {
         // The evening that ends day 30 of the month before: the new month
         // begins after it whether or not the crescent is judged visible.
         rec.rating = kThirtyDayRuleRating;
-    } else if (!accepted) {
-        rec.q_prev = q;
-        rec.rating_prev = rating;
+    } else if (!j.accepted) {
+        rec.q_prev = j.q;
+        rec.rating_prev = j.rating;
         return false;
     } else {
-        rec.rating = rating;
+        rec.rating = j.rating;
     }
-    rec.al = al;
-    rec.av = av;
-    rec.av_min = av_min;
-    rec.q = q;
-    rec.tbest = sun.tbest;
-    rec.lag = lag;
-    rec.crescent_w = w;
-    rec.parallax = moon.hp_deg;
+    rec.al = j.al;
+    rec.av = j.av;
+    rec.av_min = j.av_min;
+    rec.q = j.q;
+    rec.tbest = r.sky.time2[0].tbest;
+    rec.lag = j.lag;
+    rec.crescent_w = j.crescent_w;
+    rec.parallax = r.sky.time2[1].hp_deg;
     rec.calc_long = r.observer.longitude;
     rec.calc_lat = r.observer.latitude;
     rec.calc_place = r.observer.place_name;
     return true;
+}
+
+bool judgeEvening(Reckoner& r, int16_t m, bool full_month) {
+    return recordJudgement(r, m, evaluateEvening(r), full_month);
 }

@@ -8,12 +8,14 @@
 
 #include "platform/console.h"
 #include "reckoning/names.h"
+#include "shell/batch_confidence.h"
 #include "shell/batch_options.h"
 #include "shell/batch_output_csv.h"
 #include "shell/batch_output_html.h"
 #include "shell/batch_output_ics.h"
 #include "shell/batch_output_json.h"
 #include "shell/batch_output_text.h"
+#include "shell/batch_sightings.h"
 #include "shell/batch_times_job.h"
 #include "shell/year_loop.h"
 #include "shell/year_sweep.h"
@@ -67,6 +69,7 @@ std::string uidTag(const BatchOptions& o) {
         default: tag = "rules"; break;
     }
     if (o.event != 0) tag += "-event" + std::to_string(o.event);
+    tag += reckoningVariantTag(o);
     return tag;
 }
 
@@ -101,6 +104,10 @@ void runBatch(int argc, char** argv) {
 int writeBatchDocument(const BatchOptions& o, bool progress_allowed) {
     std::string error;
     if (o.format == BatchFormat::Html) return runHtmlChart(o);
+    if (!o.sightings.empty()) return runSightingsJob(o);
+    if (o.report == BatchReport::Confidence) return runConfidenceJob(o);
+    const std::string variant = reckoningVariantText(o);
+    if (o.format == BatchFormat::Text && !variant.empty()) conPrintf("Reckoned with %s.\n\n", variant.c_str());
 
     const bool months = o.report == BatchReport::Months;
     const bool holy_days = o.report == BatchReport::HolyDays;
@@ -114,12 +121,12 @@ int writeBatchDocument(const BatchOptions& o, bool progress_allowed) {
     }
     if (!times) switch (o.format) {
         case BatchFormat::Csv:
-            if (months) writeCsvMonthHeader(); else writeCsvHolyDayHeader();
+            if (months) writeCsvMonthHeader(!variant.empty()); else writeCsvHolyDayHeader(!variant.empty());
             break;
         case BatchFormat::Json:
             if (o.range) writeJsonArrayBegin();
             break;
-        case BatchFormat::Ics: writeIcsBegin(holy_days); break;
+        case BatchFormat::Ics: writeIcsBegin(holy_days, variant); break;
         case BatchFormat::Text:
         case BatchFormat::Html: break;
     }

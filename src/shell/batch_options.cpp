@@ -45,6 +45,9 @@ enum OptionCode : int {
     kOptServe,
     kOptPort,
     kOptHost,
+    kOptCriterion,
+    kOptDeltaTShift,
+    kOptSightings,
 };
 
 const option kLongOptions[] = {
@@ -67,6 +70,9 @@ const option kLongOptions[] = {
     {"serve", no_argument, nullptr, kOptServe},
     {"port", required_argument, nullptr, kOptPort},
     {"host", required_argument, nullptr, kOptHost},
+    {"criterion", required_argument, nullptr, kOptCriterion},
+    {"delta-t-shift", required_argument, nullptr, kOptDeltaTShift},
+    {"sightings", required_argument, nullptr, kOptSightings},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -88,6 +94,7 @@ const NamedReport kReports[] = {
     {"table", BatchReport::Table},     {"details", BatchReport::Details},
     {"chart", BatchReport::Chart},     {"months", BatchReport::Months},
     {"holydays", BatchReport::HolyDays}, {"times", BatchReport::Times},
+    {"confidence", BatchReport::Confidence},
 };
 
 struct NamedFormat {
@@ -192,6 +199,9 @@ bool isSingleValueOption(int code) {
         case kOptJobs:
         case kOptPort:
         case kOptHost:
+        case kOptCriterion:
+        case kOptDeltaTShift:
+        case kOptSightings:
             return true;
         default:
             return false;
@@ -242,11 +252,13 @@ const char* batchUsageText() {
            "  --event N            entry N (1-55) of the list of biblical dates, with its\n"
            "                       settings (20, 47, 48, 49 and 51 need a previous year)\n"
            "  --report R           summary | newmoons | table | details | chart | months |\n"
-           "                       holydays | times (default: months); times: when each\n"
-           "                       Sabbath and holy day begins and ends at your place\n"
-           "                       (needs --sunset)\n"
+           "                       holydays | times | confidence (default: months); times:\n"
+           "                       when each Sabbath and holy day begins and ends at your\n"
+           "                       place (needs --sunset); confidence: each month's day 1\n"
+           "                       under Delta T +/- 1 and 2 sigma and the other criteria\n"
            "  --format F           text | csv | json | ics | html (default: text; csv, json\n"
-           "                       and ics with the months, holydays and times reports;\n"
+           "                       and ics with the months, holydays and times reports,\n"
+           "                       csv and json with confidence and --sightings;\n"
            "                       html, a printable page, with the chart report, up to\n"
            "                       10 years)\n"
            "  --ics-timed          with --report holydays --format ics: timed events from\n"
@@ -264,6 +276,17 @@ const char* batchUsageText() {
            "  --tz AREA/CITY       convert the sunset times with the system time-zone\n"
            "                       database instead of --zone and --dst (the real\n"
            "                       daylight-saving rules of the place and year)\n"
+           "  --criterion C        halvenor | yallop | odeh | odeh-optical: the crescent\n"
+           "                       criterion of every evening (default: halvenor, the\n"
+           "                       program's own q; yallop, Yallop's q of 1998; odeh,\n"
+           "                       Odeh's zone A, naked eye; odeh-optical, zones A and B)\n"
+           "  --delta-t-shift K    reckon with Delta T + K sigma, K from -5 to 5 (sigma:\n"
+           "                       the Delta T model's own uncertainty for the date)\n"
+           "  --sightings FILE     judge a catalogue of crescent sightings (a CSV file, or\n"
+           "                       the name of a shipped one: yallop1998_tn69_sightings.csv,\n"
+           "                       schaefer_odeh_allawi2022_sightings.csv,\n"
+           "                       icop_2009_2020_sightings.csv) by each criterion, or by\n"
+           "                       --criterion; with --format text, csv or json\n"
            "  --no-shavuot-count   do not mark the count to Shavuot in the chart\n"
            "  --charset C          utf8 | cp437 (wins over HALVENOR_CHARSET)\n"
            "  --jobs N             with --years: reckon the years on N threads (1-256;\n"
@@ -346,7 +369,7 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                 }
                 if (!found) {
                     return refuse(std::string("--report must be summary, newmoons, table, details, chart, months, "
-                                              "holydays or times, not '") + arg + "'");
+                                              "holydays, times or confidence, not '") + arg + "'");
                 }
                 break;
             }
@@ -452,6 +475,22 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
                 if (*arg == '\0') return refuse("--host needs an address such as 127.0.0.1 or ::1");
                 o.serve_host = arg;
                 break;
+            case kOptCriterion:
+                if (!parseCriterion(arg, &o.criterion)) {
+                    return refuse("--criterion must be " + criterionNameList() + ", not '" + arg + "'");
+                }
+                o.criterion_given = true;
+                break;
+            case kOptDeltaTShift:
+                if (!parseDecimal(arg, &o.delta_t_shift) || std::fabs(o.delta_t_shift) > kMaxDeltaTShift) {
+                    return refuse(std::string("--delta-t-shift needs a number of sigmas from -5 to 5, not '") + arg +
+                                  "'");
+                }
+                break;
+            case kOptSightings:
+                if (*arg == '\0') return refuse("--sightings needs a file name");
+                o.sightings = arg;
+                break;
             case kOptHelp:
                 o.action = BatchAction::Help;
                 break;
@@ -479,7 +518,23 @@ int parseBatchOptions(int argc, char** argv, BatchOptions* out, std::string* err
         *out = o;
         return 0;
     }
+    if (!o.sightings.empty()) {
+        if (year_given || o.event != 0) return refuse("--sightings judges its own evenings: leave out --year, --years and --event");
+        if (o.format != BatchFormat::Text && o.format != BatchFormat::Csv && o.format != BatchFormat::Json) {
+            return refuse("--sightings writes text, csv or json only");
+        }
+        if (o.delta_t_shift != 0.0) return refuse("--sightings goes without --delta-t-shift");
+        *out = o;
+        return 0;
+    }
     if (!year_given && o.event == 0) return refuse("name the year with --year Y, --years A..B or --event N");
+    if (o.report == BatchReport::Confidence) {
+        if (o.format != BatchFormat::Text && o.format != BatchFormat::Csv && o.format != BatchFormat::Json) {
+            return refuse("--report confidence writes text, csv or json only");
+        }
+        *out = o;
+        return 0;
+    }
     if (o.format == BatchFormat::Html) {
         if (o.report != BatchReport::Chart) return refuse("--format html goes only with --report chart");
         const long long years = static_cast<long long>(o.last_year) - o.first_year + 1 -

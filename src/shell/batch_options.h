@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays, Times };
+#include "reckoning/criteria.h"
+
+enum class BatchReport { Summary, NewMoons, Table, Details, Chart, Months, HolyDays, Times, Confidence };
 enum class BatchFormat { Text, Csv, Json, Ics, Html };
 enum class BatchAction { Run, Help, Version, Serve };
 
@@ -48,7 +50,14 @@ struct BatchOptions {
     int jobs;                    // --jobs N, 0 = the number of online cores
     std::string serve_host;      // --serve: --host ADDR, empty = kServeDefaultHost
     int serve_port;              // --serve: --port N (0 = any free port), -1 = kServeDefaultPort
+    Criterion criterion;         // --criterion NAME (default: the program's own)
+    bool criterion_given;
+    double delta_t_shift;        // --delta-t-shift K: Delta T + K sigma, -5..5
+    std::string sightings;       // --sightings FILE (a path or a shipped catalogue's name), empty = none
 };
+
+// The widest --delta-t-shift.
+constexpr double kMaxDeltaTShift = 5.0;
 
 // Parses argv[1..argc-1]. Returns 0 and fills *out, or 2 with the one-line
 // reason (no newline) in *error.

@@ -36,10 +36,11 @@ void writeRecord(const std::vector<std::string>& fields) {
 }
 
 template <size_t N>
-void writeHeader(const char* const (&extra)[N]) {
+void writeHeader(const char* const (&extra)[N], bool variant) {
     std::vector<std::string> fields;
     for (const char* c : kYearColumns) fields.emplace_back(c);
     for (const char* c : extra) fields.emplace_back(c);
+    if (variant) fields.insert(fields.end(), {"criterion", "delta_t_shift"});
     writeRecord(fields);
 }
 
@@ -60,6 +61,13 @@ void addSunset(std::vector<std::string>* f, const LocalSunset& s) {
     f->push_back(s.known ? utcOffsetText(s.offset_hours) : "");
 }
 
+// The criterion and the Delta T shift, in the columns a variant reckoning adds.
+void addVariant(std::vector<std::string>* f, const BatchYearRecord& r) {
+    if (!r.variant) return;
+    f->push_back(criterionName(r.criterion));
+    f->push_back(numberText(r.delta_t_shift, 2));
+}
+
 }  // namespace
 
 std::string csvField(const std::string& text) {
@@ -73,8 +81,8 @@ std::string csvField(const std::string& text) {
     return out;
 }
 
-void writeCsvMonthHeader() { writeHeader(kMonthColumns); }
-void writeCsvHolyDayHeader() { writeHeader(kHolyDayColumns); }
+void writeCsvMonthHeader(bool variant) { writeHeader(kMonthColumns, variant); }
+void writeCsvHolyDayHeader(bool variant) { writeHeader(kHolyDayColumns, variant); }
 
 void writeCsvMonths(const BatchYearRecord& r) {
     for (int k = 0; k < r.month_rows; ++k) {
@@ -90,6 +98,7 @@ void writeCsvMonths(const BatchYearRecord& r) {
                            numberText(m.longitude, 6), numberText(m.latitude, 6)});
         addCycle(&f, m.cycle);
         addSunset(&f, m.sunset);
+        addVariant(&f, r);
         writeRecord(f);
     }
 }
@@ -102,6 +111,7 @@ void writeCsvHolyDays(const BatchYearRecord& r) {
                            weekdayText(h.eve.weekday)});
         addCycle(&f, h.cycle);
         addSunset(&f, h.sunset);
+        addVariant(&f, r);
         writeRecord(f);
     }
 }

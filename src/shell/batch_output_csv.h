@@ -11,8 +11,10 @@
 std::string csvField(const std::string& text);
 
 // The header rows of the two tables (with CRLF).
-void writeCsvMonthHeader();
-void writeCsvHolyDayHeader();
+// variant: with the columns criterion and delta_t_shift of a reckoning
+// with another criterion or a Delta T shift.
+void writeCsvMonthHeader(bool variant = false);
+void writeCsvHolyDayHeader(bool variant = false);
 
 // The records of one year (with CRLF).
 void writeCsvMonths(const BatchYearRecord& r);

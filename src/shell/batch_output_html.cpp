@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "reckoning/new_moon_list.h"
 #include "reckoning/names.h"
+#include "shell/batch_confidence.h"
 #include "shell/batch_fields.h"
 #include "shell/batch_output_text.h"
 #include "shell/batch_year.h"
@@ -84,10 +85,12 @@ HtmlChartResult htmlChartDocument(const BatchOptions& o) {
         }
         years.emplace_back();
         collectHtmlYear(program, o, &years.back());
+        markUncertainMonths(o, year, &years.back().months);
     }
     HtmlPageOptions page;
     page.sunset_clock = htmlSunsetClockText(o);
     page.shavuot_count = !o.no_shavuot_count && o.event == 0;
+    page.reckoning = reckoningVariantText(o);
     if (o.location != 0 && !years.empty() && !years.front().months.empty()) {
         page.location = years.front().months.front().calc_place;
     }

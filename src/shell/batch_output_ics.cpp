@@ -113,13 +113,15 @@ std::string icsDate(int32_t day_number) {
     return buf;
 }
 
-void writeIcsBegin(bool holy_days) {
+void writeIcsBegin(bool holy_days, const std::string& variant) {
     writeLine("BEGIN:VCALENDAR");
     writeLine("VERSION:2.0");
     writeLine("PRODID:-//Halvenor//Halvenor 5.0//EN");
     writeLine("CALSCALE:GREGORIAN");
     writeLine("METHOD:PUBLISH");
-    writeLine(holy_days ? "X-WR-CALNAME:Halvenor holy days" : "X-WR-CALNAME:Halvenor months");
+    std::string name = holy_days ? "X-WR-CALNAME:Halvenor holy days" : "X-WR-CALNAME:Halvenor months";
+    if (!variant.empty()) name += " (" + variant + ")";
+    writeLine(name);
 }
 
 void writeIcsEnd() { writeLine("END:VCALENDAR"); }

@@ -23,7 +23,9 @@ std::string icsEscapeText(const std::string& text);
 std::string icsDate(int32_t day_number);
 
 // The calendar around the events (its name says holy days or months).
-void writeIcsBegin(bool holy_days);
+// variant: the criterion and Delta T shift when not the default, in the
+// calendar's name.
+void writeIcsBegin(bool holy_days, const std::string& variant = "");
 void writeIcsEnd();
 
 // The events of one year. uid_tag names the job's choice of place

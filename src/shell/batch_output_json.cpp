@@ -145,6 +145,10 @@ void writeJsonYear(const BatchYearRecord& r, bool with_months, bool with_holy_da
     }
     addRaw(&o, "cycle", cycleObject(r.cycle));
     addRaw(&o, "cycle_from_trumpets", cycleObject(r.cycle_trumpets));
+    if (r.variant) {
+        addString(&o, "criterion", criterionName(r.criterion));
+        addNumber(&o, "delta_t_shift", r.delta_t_shift, 2);
+    }
     if (with_months) {
         std::string list = "[";
         for (int k = 0; k < r.month_rows; ++k) {

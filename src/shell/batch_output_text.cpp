@@ -77,7 +77,8 @@ void writeTextScreen(Program& p, BatchReport report) {
         case BatchReport::Chart: showChart(chart); break;
         case BatchReport::Months:
         case BatchReport::HolyDays:
-        case BatchReport::Times: break;
+        case BatchReport::Times:
+        case BatchReport::Confidence: break;
     }
     conPutc('\n');
 }

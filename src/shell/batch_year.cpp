@@ -61,6 +61,8 @@ void applySettings(Program& p, const BatchOptions& o) {
     if (!o.tz.empty()) p.session.place.sunset_zone_rule = zoneOffsetAt;
     if (o.no_shavuot_count) p.session.shavuot_counting = 0;
     p.session.calculation_location_override = o.location;
+    p.session.criterion = o.criterion;
+    p.sky.delta_t_shift = o.delta_t_shift;
     if (o.location != 0) {
         // The equinox's day numbering is judged at this place too.
         p.session.calculation_location_index = o.location;
@@ -193,6 +195,9 @@ int collectYearRecord(Program& p, const BatchOptions& o, BatchYearRecord* out) {
     r = BatchYearRecord{};
     r.year = p.year.mnths[0].year;
     r.event = o.event;
+    r.criterion = o.criterion;
+    r.delta_t_shift = o.delta_t_shift;
+    r.variant = o.criterion != kDefaultCriterion || o.delta_t_shift != 0.0;
     r.am = p.year.year_am;
     r.month_count = p.year.month_count;
     r.equinox_jd = p.year.equinox_jd;

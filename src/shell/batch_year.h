@@ -87,6 +87,11 @@ struct BatchYearRecord {
     int month_rows;
     BatchMonthRow months[kBatchMonthRows];
     BatchHolyDayRow holy_days[kBatchHolyDayRows];
+    // The crescent criterion and Delta T shift of the reckoning; variant:
+    // either is not the default, and the formats name them.
+    Criterion criterion;
+    double delta_t_shift;
+    bool variant;
 };
 
 // Reckons the civil year `year` (or the list entry of o.event, whose year it

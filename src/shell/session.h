@@ -12,6 +12,7 @@
 #include "chart/user_place.h"
 #include "ephemeris/base/observer.h"
 #include "history/places.h"
+#include "reckoning/criteria.h"
 
 struct Session {
     int16_t menu_choice = 1;
@@ -34,6 +35,8 @@ struct Session {
     // The civil year of slot 0 when the last year was done (entries 47-49
     // and 51 of the list compute the year after it).
     int32_t year_last_shown = 0;
+    // The crescent criterion that judges every evening of the reckoning.
+    Criterion criterion = kDefaultCriterion;
     // The civil year entered for the year being reckoned, and why the last
     // reckoning found no year (for the messages).
     int32_t reckoned_year = 0;

@@ -55,6 +55,7 @@ const char* reportName(BatchReport r) {
         case BatchReport::Months: return "months";
         case BatchReport::HolyDays: return "holydays";
         case BatchReport::Times: return "times";
+        case BatchReport::Confidence: return "confidence";
     }
     return "months";
 }

@@ -9,6 +9,7 @@
 #include "history/places.h"
 #include "platform/console.h"
 #include "reckoning/equinox.h"
+#include "reckoning/crescent_evening.h"
 #include "reckoning/evening.h"
 #include "reckoning/months.h"
 #include "reckoning/slot_compute.h"
@@ -132,7 +133,7 @@ YearOutcome reckonYear(Program& p) {
         if (outcome == EveningOutcome::ReadyForAssessment || full_month) {
             bool complete = false;
             bool recorded = false;
-            if (judgeEvening(r, sought, full_month)) {
+            if (judgeEveningBy(r, p.session.criterion, sought, full_month)) {
                 complete = recordMonth(r);
                 recorded = complete || p.year.month_counter != sought;
             }

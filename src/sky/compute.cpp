@@ -102,7 +102,10 @@ double enterDate(Sky& sky, Time2& s, const SlotDate& date, double* time_of_day) 
 }  // namespace
 
 DeltaTValue skyDeltaT(Sky& sky, double Y, bool use_polynomials) {
-    const DeltaTValue v = deltaT(Y, use_polynomials);
+    DeltaTValue v = deltaT(Y, use_polynomials);
+    // Before 2489 B.C. the model has no sigma (and Delta T is taken as 0):
+    // no shift is applied there; the batch refuses a shift for those years.
+    if (sky.delta_t_shift != 0.0 && v.sigma > 0.0) v.seconds += sky.delta_t_shift * v.sigma;
     if (v.before_model && !sky.delta_t_warning_given) {
         sky.delta_t_warning_given = true;
         sky.trace.say("\nDid you enter a date before 2489 BC?");

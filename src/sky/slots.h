@@ -83,6 +83,9 @@ struct Sky {
     // The notice that Delta T is not known before 2489 B.C. is given once
     // until this is cleared (the year loop clears it for every year).
     bool delta_t_warning_given = false;
+    // Delta T is taken as Delta T + delta_t_shift times its sigma (where the
+    // model gives a sigma): the reckoning under a Delta T K sigma away.
+    double delta_t_shift = 0.0;
     // Computations of the Sun and of the Moon made for the reckoning.
     long sun_computations = 0;
     long moon_computations = 0;
