@@ -99,6 +99,19 @@ double enterDate(Sky& sky, Time2& s, const SlotDate& date, double* time_of_day) 
     return jd;
 }
 
+// The Earth's heliocentric vectors of the computation's TT instant into
+// the solar state, solved once per instant.
+void earthOfInstant(SolarState& solar, double jd_tdt) {
+    if (jd_tdt != solar.earth_at_jd) {
+        keplerPosition(jd_tdt, &solar.earth_orbit, solar.earth_helio_at, solar.earth_polar_at, solar.obliquity);
+        solar.earth_at_jd = jd_tdt;
+    }
+    for (int k = 0; k < 3; ++k) {
+        solar.earth_helio[k] = solar.earth_helio_at[k];
+        solar.earth_polar[k] = solar.earth_polar_at[k];
+    }
+}
+
 }  // namespace
 
 DeltaTValue skyDeltaT(Sky& sky, double Y, bool use_polynomials) {
@@ -140,7 +153,7 @@ void computeForSlot(Sky& sky, const Observer& observer, int16_t which_body, int1
     s.jd = sky.jd_entry;
     convertTimeScales(sky);
     SolarState& solar = sky.solar;
-    keplerPosition(sky.jd_tdt, &solar.earth_orbit, solar.earth_helio, solar.earth_polar, solar.obliquity);
+    earthOfInstant(solar, sky.jd_tdt);
     if (which_body != kBodySun && which_body != kBodyMoon) return;
 
     BodyPlace place = placeOfSlot(sky, s, which_body);
@@ -163,7 +176,7 @@ void computeGeocentricSun(Sky& sky, int16_t slot) {
     s.jd = sky.jd_entry;
     convertTimeScales(sky);
     SolarState& solar = sky.solar;
-    keplerPosition(sky.jd_tdt, &solar.earth_orbit, solar.earth_helio, solar.earth_polar, solar.obliquity);
+    earthOfInstant(solar, sky.jd_tdt);
     BodyPlace place = placeOfSlot(sky, s, kBodySun);
     apparentSun(solar, sky.jd_tdt, place, sky.trace);
     s.gcra_h = place.gcra.h; s.gcra_m = place.gcra.m; s.gcra_s = place.gcra.s;

@@ -66,7 +66,8 @@ GeocentricPlace apparentMoon(SolarState& s, LunarState& l, double jd_tdt, BodyPl
     quiet.on = false;
     lunarPosition(jd_tdt - kRateStepDays, moon.vec, moon, s, jd_tdt, quiet);
     const double ra0 = moon.ra, dec0 = moon.dec, lon0 = moon.lon;
-    eclipticOfDate(s.earth_helio, jd_tdt, s.earth_polar, s.obliquity, quiet);
+    // The Earth's ecliptic place of date, for the phase line of the trace.
+    if (trace.on) eclipticOfDate(s.earth_helio, jd_tdt, s.earth_polar, s.obliquity, quiet);
 
     lunarPosition(jd_tdt, moon.vec, moon, s, jd_tdt, trace);
     GeocentricPlace place;
@@ -79,30 +80,31 @@ GeocentricPlace apparentMoon(SolarState& s, LunarState& l, double jd_tdt, BodyPl
     l.polar[1] = moon.lat;
     l.polar[2] = rho;
     const double lon_rate = wrapPi(moon.lon - lon0) * kDegPerRad * kPerRateStep;  // deg/day
-
-    // Geocentric vector on the mean equator of date, AU.
-    const double ce = s.obliquity.cos, se = s.obliquity.sin;
-    const double cb = std::cos(moon.lat), sb = std::sin(moon.lat);
-    const double cl = std::cos(moon.lon), sl = std::sin(moon.lon);
-    double p[3] = {rho * cb * cl, rho * (ce * cb * sl - se * sb), rho * (se * cb * sl + ce * sb)};
-
-    precess(s.earth_helio, jd_tdt, -1, s.obliquity);
-    double q[3];
-    for (int k = 0; k < 3; ++k) q[k] = s.earth_helio[k] + p[k];
-    const VectorAngles angles = vectorAngles(p, q, s.earth_helio);
-
-    // Apparent ecliptic coordinates: the mean vector to the ecliptic, then
-    // the nutation in longitude.
-    const double x = moon.vec_mean[0];
-    const double y1 = ce * moon.vec_mean[1] + se * moon.vec_mean[2];
-    const double z1 = -se * moon.vec_mean[1] + ce * moon.vec_mean[2];
-    const double dpsi = s.nutation.longitude;
-    const double x2 = std::cos(dpsi) * x - std::sin(dpsi) * y1;
-    const double y2 = std::sin(dpsi) * x + std::cos(dpsi) * y1;
-    const double lon_app = atan2pos(x2, y2);
-    const double lat_app = std::asin(clampUnit(z1));
+    VectorAngles angles{};
 
     if (trace.on) {
+        // Geocentric vector on the mean equator of date, AU, for the
+        // elongation and the illuminated fraction.
+        const double ce = s.obliquity.cos, se = s.obliquity.sin;
+        const double cb = std::cos(moon.lat), sb = std::sin(moon.lat);
+        const double cl = std::cos(moon.lon), sl = std::sin(moon.lon);
+        double p[3] = {rho * cb * cl, rho * (ce * cb * sl - se * sb), rho * (se * cb * sl + ce * sb)};
+        precess(s.earth_helio, jd_tdt, -1, s.obliquity);
+        double q[3];
+        for (int k = 0; k < 3; ++k) q[k] = s.earth_helio[k] + p[k];
+        angles = vectorAngles(p, q, s.earth_helio);
+
+        // Apparent ecliptic coordinates: the mean vector to the ecliptic,
+        // then the nutation in longitude.
+        const double x = moon.vec_mean[0];
+        const double y1 = ce * moon.vec_mean[1] + se * moon.vec_mean[2];
+        const double z1 = -se * moon.vec_mean[1] + ce * moon.vec_mean[2];
+        const double dpsi = s.nutation.longitude;
+        const double x2 = std::cos(dpsi) * x - std::sin(dpsi) * y1;
+        const double y2 = std::sin(dpsi) * x + std::cos(dpsi) * y1;
+        const double lon_app = atan2pos(x2, y2);
+        const double lat_app = std::asin(clampUnit(z1));
+
         trace.printf("Apparent geocentric longitude %.3f deg", lon_app * kDegPerRad);
         trace.printf("   latitude %.3f deg\n", lat_app * kDegPerRad);
         trace.printf("Distance %.3f Earth-radii\n", n);
@@ -119,12 +121,13 @@ GeocentricPlace apparentMoon(SolarState& s, LunarState& l, double jd_tdt, BodyPl
     }
     out.hp_deg = out.hp.d + out.hp.m / 60.0 + out.hp.s / 3600.0;
 
-    const double elongation = std::acos(clampUnit(-angles.cos_ep)) * kDegPerRad;
-    trace.printf("\nElongation from sun %.2f deg,", elongation);
-    const double illuminated = (angles.cos_pq + 1.0) * 0.5;
-    trace.printf("  Illuminated fraction %.2f\n", illuminated);
-
-    if (trace.on) printPhase(s, l, lon_rate, trace);
+    if (trace.on) {
+        const double elongation = std::acos(clampUnit(-angles.cos_ep)) * kDegPerRad;
+        trace.printf("\nElongation from sun %.2f deg,", elongation);
+        const double illuminated = (angles.cos_pq + 1.0) * 0.5;
+        trace.printf("  Illuminated fraction %.2f\n", illuminated);
+        printPhase(s, l, lon_rate, trace);
+    }
 
     out.gcra = formatHours(moon.ra);
     out.gcdec = formatDegrees(moon.dec);
