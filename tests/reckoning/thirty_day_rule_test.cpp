@@ -1,0 +1,54 @@
+// A month has 29 or 30 days: when the evening that ends day 30 is not
+// judged visible, the next month begins after it all the same, and its
+// rating says so (R). Before the rule the reckoning gave 31-day months,
+// among them A.D. 15's month VI.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/console.h"
+#include "reckoning/visibility.h"
+#include "shell/program.h"
+#include "shell/year_loop.h"
+
+namespace {
+
+YearOutcome reckonAsBatch(Program& p, int32_t year) {
+    startUp(p);
+    Time2& slot = p.sky.time2[0];
+    slot.year = year;
+    slot.month = 6;
+    slot.day = 0.0;
+    p.session.first_run_flag = 1;
+    setConsoleMuted(true);
+    const YearOutcome outcome = reckonYear(p);
+    setConsoleMuted(false);
+    return outcome;
+}
+
+}  // namespace
+
+TEST(ThirtyDayRule, MonthVIIOfAD15BeginsAfterDay30OfMonthVI) {
+    Program p;
+    ASSERT_EQ(reckonAsBatch(p, 15), YearOutcome::Complete);
+    EXPECT_EQ(p.year.month_length[5], 30);
+    EXPECT_EQ(p.year.mnths[6].rating, kThirtyDayRuleRating);
+    // The evening is that of day 30 of month VI: 30 days after month VI's.
+    EXPECT_EQ(static_cast<long>(p.year.mnths[6].jd + 0.5) - static_cast<long>(p.year.mnths[5].jd + 0.5), 30);
+    // The month after it is found as usual.
+    EXPECT_NE(p.year.mnths[7].rating, kThirtyDayRuleRating);
+}
+
+TEST(ThirtyDayRule, EveryMonthHas29Or30Days) {
+    int by_rule = 0;
+    for (int32_t year : {-2463, -2462, -2384, -1605, -1604, -1083, -1029, 15, 30, 34, 1000, 2026}) {
+        Program p;
+        ASSERT_EQ(reckonAsBatch(p, year), YearOutcome::Complete) << year;
+        for (int k = 0; k < p.year.number_of_months; ++k) {
+            const int16_t length = p.year.month_length[k];
+            EXPECT_TRUE(length == 29 || length == 30) << year << " month " << k + 1 << ": " << length;
+            if (p.year.mnths[k].rating == kThirtyDayRuleRating) ++by_rule;
+        }
+    }
+    EXPECT_GE(by_rule, 8);  // one in each of the years that had a 31-day month
+}
