@@ -77,6 +77,20 @@ void restoreCalculationLocation(Program& p) {
     setCalculationLocation(p.session.observer, index >= 3 && index <= 8 ? index : kJerusalemIndex);
 }
 
+// The offset from UT of the local clock at a sunset at the user's place,
+// daylight saving included: from the --tz zone, else --zone and --dst.
+// False when the zone database cannot say.
+bool localOffsetAt(const UserPlace& place, const UserSunset& sunset, double* offset, bool* daylight_saving) {
+    *offset = place.time_zone;
+    *daylight_saving = false;
+    if (place.sunset_zone_rule != nullptr) return zoneRuleOffsetAt(place, sunset, offset, daylight_saving);
+    if (place.dst == 1) {
+        *daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
+        if (*daylight_saving) *offset += 1.0;
+    }
+    return true;
+}
+
 // Sunset at the user's place on the civil date of jd (UT), on the local
 // clock of --zone/--dst or of the --tz zone.
 LocalSunset localSunsetOn(Program& p, double jd) {
@@ -88,14 +102,9 @@ LocalSunset localSunsetOn(Program& p, double jd) {
     restoreCalculationLocation(p);
     if (!sets || !std::isfinite(sunset.ut_hours)) return out;
     const double set_ut = sunset.ut_hours;
-    double offset = p.session.place.time_zone;
+    double offset = 0.0;
     bool daylight_saving = false;
-    if (p.session.place.sunset_zone_rule != nullptr) {
-        if (!zoneRuleOffsetAt(place, sunset, &offset, &daylight_saving)) return out;
-    } else if (p.session.place.dst == 1) {
-        daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
-        if (daylight_saving) offset += 1.0;
-    }
+    if (!localOffsetAt(place, sunset, &offset, &daylight_saving)) return out;
     double local = std::fmod(set_ut + offset, kHoursPerDay);
     if (local < 0.0) local += kHoursPerDay;
     if (local >= kHoursPerDay) local = 0.0;
@@ -121,14 +130,9 @@ DaySunset daySunsetAt(Program& p, double jd) {
         return out;
     }
     if (!std::isfinite(sunset.jd_ut)) return out;
-    double offset = p.session.place.time_zone;
+    double offset = 0.0;
     bool daylight_saving = false;
-    if (p.session.place.sunset_zone_rule != nullptr) {
-        if (!zoneRuleOffsetAt(place, sunset, &offset, &daylight_saving)) return out;
-    } else if (p.session.place.dst == 1) {
-        daylight_saving = inUsDaylightSavingSeason(sunset.month, sunset.day);
-        if (daylight_saving) offset += 1.0;
-    }
+    if (!localOffsetAt(place, sunset, &offset, &daylight_saving)) return out;
     out.sets = true;
     out.jd_ut = sunset.jd_ut;
     out.offset_hours = offset;

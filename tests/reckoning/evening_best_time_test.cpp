@@ -17,6 +17,7 @@
 #include "platform/console.h"
 #include "shell/program.h"
 #include "shell/year_loop.h"
+#include "support/batch_start.h"
 #include "sky/compute.h"
 #include "time/calendar.h"
 
@@ -25,19 +26,6 @@ namespace {
 constexpr double kHoursPerDay = 24.0;
 constexpr double kToleranceHours = 1.0 / 60.0;  // a minute
 
-// The start of a batch year: 31 May at 0h in slot 0 (as reckonBatchYear).
-YearOutcome reckonAsBatch(Program& p, int32_t year) {
-    startUp(p);
-    Time2& slot = p.sky.time2[0];
-    slot.year = year;
-    slot.month = 6;
-    slot.day = 0.0;
-    p.session.first_run_flag = 1;
-    setConsoleMuted(true);
-    const YearOutcome outcome = reckonYear(p);
-    setConsoleMuted(false);
-    return outcome;
-}
 
 // The place of calculation a month record names, as an observer.
 Observer observerNamed(const char* name) {

@@ -10,24 +10,10 @@
 #include "platform/console.h"
 #include "shell/program.h"
 #include "shell/year_loop.h"
+#include "support/batch_start.h"
 
 namespace {
 
-// A batch job's start for civil year `year` (as reckonBatchYear does it
-// for `--year Y`): the start-up defaults, 31 May of the year at 0h in
-// slot 0, and the flag that makes the year loop take the date from there.
-YearOutcome reckonAsBatch(Program& p, int32_t year) {
-    startUp(p);
-    Time2& slot = p.sky.time2[0];
-    slot.year = year;
-    slot.month = 6;
-    slot.day = 0.0;
-    slot.ut_h = 0;
-    slot.ut_m = 0;
-    slot.ut_s = 0.0;
-    p.session.first_run_flag = 1;
-    return reckonYear(p);
-}
 
 void expectSameYear(const ReckonedYear& a, const ReckonedYear& b, int32_t year) {
     EXPECT_EQ(a.month_count, b.month_count) << year;

@@ -10,23 +10,7 @@
 #include "reckoning/visibility.h"
 #include "shell/program.h"
 #include "shell/year_loop.h"
-
-namespace {
-
-YearOutcome reckonAsBatch(Program& p, int32_t year) {
-    startUp(p);
-    Time2& slot = p.sky.time2[0];
-    slot.year = year;
-    slot.month = 6;
-    slot.day = 0.0;
-    p.session.first_run_flag = 1;
-    setConsoleMuted(true);
-    const YearOutcome outcome = reckonYear(p);
-    setConsoleMuted(false);
-    return outcome;
-}
-
-}  // namespace
+#include "support/batch_start.h"
 
 TEST(ThirtyDayRule, MonthVIIOfAD15BeginsAfterDay30OfMonthVI) {
     Program p;
