@@ -11,7 +11,9 @@ allowed='^(name_table|civil_month_abbrev|weekday_abbrev)$'
 # The library's members are named by their source file; these are the
 # platform layer's.
 platform='^(console|legend_file|data_folder|regular_file)\.cpp\.o$'
-symbols=$(nm -A --defined-only "$lib" | awk 'NF >= 3 && $(NF-1) ~ /^[BD]$/ {split($1, p, ":"); print p[2], $NF}')
+# AddressSanitizer's one-definition-rule markers (__odr_asan.*) are the
+# instrumentation's, not the program's.
+symbols=$(nm -A --defined-only "$lib" | awk 'NF >= 3 && $(NF-1) ~ /^[BD]$/ && $NF !~ /^__odr_asan/ {split($1, p, ":"); print p[2], $NF}')
 found=$(echo "$symbols" | awk -v plat="$platform" -v ok="$allowed" 'NF == 2 && $1 !~ plat && $2 !~ ok {print $1 ": " $2}')
 count=$(echo "$symbols" | grep -c . || true)
 echo "exported data symbols of the library: $count (platform and constant tables included)"
