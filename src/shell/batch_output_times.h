@@ -19,6 +19,11 @@ struct TimesPlace {
 // "151.2167 E, 33.8667 S" and the clock: "zone Australia/Sydney",
 // "UTC+10:00", "UTC-05:00 with the U.S. daylight-saving rule".
 std::string timesPlaceText(const TimesPlace& p);
+// "FRI 2026-03-20".
+std::string timesDayText(const CivilDay& d);
+// "FRI 2026-03-20 19:12 +11:00" (the offset after offset_prefix), or why
+// there is no time.
+std::string timesSunsetText(const TimesSunset& s, const char* offset_prefix);
 
 void writeTextTimes(const TimesYear& y, const TimesPlace& p);
 

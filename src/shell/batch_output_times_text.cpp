@@ -7,22 +7,17 @@
 #include "shell/batch_output_text.h"
 #include "shell/batch_output_times.h"
 
-namespace {
+std::string timesDayText(const CivilDay& d) { return std::string(weekdayText(d.weekday)) + " " + civilDateText(d); }
 
-std::string dayCell(const CivilDay& d) { return std::string(weekdayText(d.weekday)) + " " + civilDateText(d); }
-
-// "FRI 2026-03-20 19:12 +11:00", or why there is no time.
-std::string sunsetCell(const TimesSunset& s) {
+std::string timesSunsetText(const TimesSunset& s, const char* offset_prefix) {
     if (!s.sunset.sets) {
         const std::string why = noSunsetText(s);
         return why.empty() ? "no time (zone not convertible)" : "no sunset (" + why + ")";
     }
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", s.local.h, s.local.m);
-    return dayCell(s.local_date) + " " + clock + " " + utcOffsetText(s.sunset.offset_hours);
+    return timesDayText(s.local_date) + " " + clock + " " + offset_prefix + utcOffsetText(s.sunset.offset_hours);
 }
-
-}  // namespace
 
 std::string timesPlaceText(const TimesPlace& p) {
     char buf[96];
@@ -42,8 +37,8 @@ void writeTextTimes(const TimesYear& y, const TimesPlace& p) {
               static_cast<long>(y.am), timesPlaceText(p).c_str());
     conPrintf("%-35s %-16s %-30s %s\n", "Day", "Date", "Begins (sunset of the eve)", "Ends (sunset)");
     for (const TimesRow& r : y.rows) {
-        conPrintf("%-35s %-16s %-30s %s\n", r.label.c_str(), dayCell(r.date).c_str(), sunsetCell(r.begin).c_str(),
-                  sunsetCell(r.end).c_str());
+        conPrintf("%-35s %-16s %-30s %s\n", r.label.c_str(), timesDayText(r.date).c_str(), timesSunsetText(r.begin, "").c_str(),
+                  timesSunsetText(r.end, "").c_str());
     }
     conPutc('\n');
 }

@@ -5,22 +5,8 @@
 
 #include "chart/html_page.h"
 #include "shell/batch_fields.h"
+#include "shell/batch_output_times.h"
 
-namespace {
-
-std::string dayCell(const CivilDay& d) { return std::string(weekdayText(d.weekday)) + " " + civilDateText(d); }
-
-std::string sunsetCell(const TimesSunset& s) {
-    if (!s.sunset.sets) {
-        const std::string why = noSunsetText(s);
-        return why.empty() ? "no time (zone not convertible)" : "no sunset (" + why + ")";
-    }
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", s.local.h, s.local.m);
-    return dayCell(s.local_date) + " " + clock + " UTC" + utcOffsetText(s.sunset.offset_hours);
-}
-
-}  // namespace
 
 std::string webTimesSection(const TimesYear& y, const TimesPlace& p, const std::string& ics_link) {
     std::string s = "<section class=\"web-times\" aria-labelledby=\"times-h\"><h2 id=\"times-h\">Sabbaths and holy "
@@ -34,8 +20,8 @@ std::string webTimesSection(const TimesYear& y, const TimesPlace& p, const std::
     for (const TimesRow& r : y.rows) {
         const char* cls = r.holy_day_no >= 0 ? " class=\"holy\"" : (r.sabbath ? " class=\"sabbath\"" : "");
         s += std::string("<tr") + cls + "><th scope=\"row\">" + htmlEscape(r.label) + "</th><td>" +
-             htmlEscape(dayCell(r.date)) + "</td><td>" + htmlEscape(sunsetCell(r.begin)) + "</td><td>" +
-             htmlEscape(sunsetCell(r.end)) + "</td></tr>";
+             htmlEscape(timesDayText(r.date)) + "</td><td>" + htmlEscape(timesSunsetText(r.begin, "UTC")) + "</td><td>" +
+             htmlEscape(timesSunsetText(r.end, "UTC")) + "</td></tr>";
     }
     return s + "</tbody></table></section>";
 }
