@@ -27,9 +27,11 @@ constexpr size_t kMaxHeldBytes = size_t{8} << 20;
 }  // namespace
 
 int sweepThreads(int jobs) {
-    if (jobs > 0) return jobs;
-    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    return cores > 0 ? static_cast<int>(cores) : 1;
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    const int cores = online > 0 ? static_cast<int>(online) : 1;
+    // More threads than cores would only share the cores, each with a stack
+    // and a window of years of its own.
+    return jobs > 0 && jobs < cores ? jobs : cores;
 }
 
 void sweepYears(int32_t first, int32_t last, int threads, const std::function<SweptYear(int32_t)>& make,
@@ -59,55 +61,64 @@ void sweepYears(int32_t first, int32_t last, int threads, const std::function<Sw
     auto worker = [&]() {
         for (;;) {
             long k;
+            bool last_taken;
             {
                 std::unique_lock<std::mutex> lock(mutex);
+                // A year is taken only within the window ahead of the year
+                // to be handed on (and while the text held is bounded; the
+                // next year to go is always taken).
+                advance.wait(lock, [&] {
+                    return next_to_take >= count || next_to_take == next_to_emit ||
+                           (next_to_take < next_to_emit + window && held_bytes <= kMaxHeldBytes);
+                });
                 if (next_to_take >= count) return;
                 k = next_to_take++;
-                // Stay within the window ahead of the year to be handed on.
-                advance.wait(lock, [&] {
-                    return k == next_to_emit || (k < next_to_emit + window && held_bytes <= kMaxHeldBytes);
-                });
+                last_taken = next_to_take >= count;
             }
+            // The last year is taken: the others waiting have nothing more to
+            // take and end.
+            if (last_taken) advance.notify_all();
             SweptYear y = make(static_cast<int32_t>(first + k));
+            bool is_next;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 held_bytes += y.document.size() + y.notes.size();
                 done.emplace(k, std::move(y));
                 ++finished_count;
+                is_next = k == next_to_emit;
             }
-            ready.notify_one();
+            if (is_next) ready.notify_one();
         }
     };
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
 
-    long reported = 0;
     while (next_to_emit < count) {
         SweptYear y;
         long finished_now;
+        bool was_over_bound;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            ready.wait(lock, [&] { return done.count(next_to_emit) != 0 || finished_count != reported; });
-            finished_now = finished_count;
+            ready.wait(lock, [&] { return done.count(next_to_emit) != 0; });
             auto it = done.find(next_to_emit);
-            if (it == done.end()) {
-                lock.unlock();
-                reported = finished_now;
-                finished(finished_now);
-                continue;
-            }
             y = std::move(it->second);
             done.erase(it);
+            was_over_bound = held_bytes > kMaxHeldBytes;
             held_bytes -= y.document.size() + y.notes.size();
             ++next_to_emit;
+            finished_now = finished_count;
         }
-        advance.notify_all();
-        if (finished_now != reported) {
-            reported = finished_now;
-            finished(finished_now);
+        // One more year may be taken; when the text held was the bound,
+        // perhaps more.
+        if (was_over_bound) {
+            advance.notify_all();
+        } else {
+            advance.notify_one();
         }
+        finished(finished_now);
         emit(y);
     }
+    advance.notify_all();
     for (std::thread& t : pool) t.join();
 }

@@ -17,7 +17,8 @@ struct SweptYear {
     std::string notes;       // lines for standard error, in order
 };
 
-// The number of threads of a --jobs value: 0 means one per online core.
+// The number of threads of a --jobs value: 0 means one per online core,
+// and no more than one per online core is started.
 int sweepThreads(int jobs);
 
 // Calls make(year) for every year of first..last (on `threads` threads;
