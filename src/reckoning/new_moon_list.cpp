@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "reckoning/names.h"
 #include "reckoning/truncation.h"
+#include "reckoning/visibility.h"
 
 namespace {
 
@@ -52,8 +53,15 @@ void printYearRange(int32_t y0) {
 void printChanceTexts(double q, double q_prev, char rating, int b_break_spaces,
                       int no_chance_spaces) {
     bool marginal_a = kQRatingAB < q && q <= kQ20PercentHigh;
-    if (marginal_a) conPrintf("   20%c chance +1 day", '%');
-    if (kQ30PercentLow < q && q <= kQRatingAB) conPrintf("   30%c chance +1 day", '%');
+    if (rating == kThirtyDayRuleRating) {
+        // The month began after day 30 of the one before: it cannot begin
+        // a day later, whatever the evening's q.
+        marginal_a = false;
+        conPuts("   by the 30-day rule");
+    } else {
+        if (marginal_a) conPrintf("   20%c chance +1 day", '%');
+        if (kQ30PercentLow < q && q <= kQRatingAB) conPrintf("   30%c chance +1 day", '%');
+    }
     if (rating == 'B') {
         conPutc('\n');
         printSpaces(b_break_spaces);

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/console.h"
+#include "reckoning/new_moon_list.h"
 #include "reckoning/visibility.h"
 #include "shell/program.h"
 #include "shell/year_loop.h"
 #include "support/batch_start.h"
+#include "support/harness.h"
 
 TEST(ThirtyDayRule, MonthVIIOfAD15BeginsAfterDay30OfMonthVI) {
     Program p;
@@ -35,4 +38,18 @@ TEST(ThirtyDayRule, EveryMonthHas29Or30Days) {
         }
     }
     EXPECT_GE(by_rule, 8);  // one in each of the years that had a 31-day month
+}
+
+// The reports say it: the rating R, and no chance of a day later.
+TEST(ThirtyDayRule, TheNewMoonListNamesTheRule) {
+    Program p;
+    ASSERT_EQ(reckonAsBatch(p, 15), YearOutcome::Complete);
+    std::string out;
+    runCaptured("", [&] { printNewMoonList(p.year); }, &out);
+    const size_t at = out.find(" VII ETHANIM");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    EXPECT_NE(line.find("30 days R ("), std::string::npos) << line;
+    EXPECT_NE(line.find("by the 30-day rule"), std::string::npos) << line;
+    EXPECT_EQ(line.find("+1 day"), std::string::npos) << line;
 }
