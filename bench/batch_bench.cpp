@@ -16,26 +16,33 @@ struct BatchEnded {
 };
 [[noreturn]] void throwOnEnd(int status) { throw BatchEnded{status}; }
 
+// Runs the batch job of args (the program's name first) with its document
+// captured in memory; its exit status, and the document's size in *bytes.
+int runBatchCaptured(std::vector<std::string> args, size_t* bytes) {
+    int status = -1;
+    resetConsole();
+    setProgramEndHandler(throwOnEnd);
+    consoleCaptureBegin();
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    try {
+        runBatch(static_cast<int>(args.size()), argv.data());
+    } catch (const BatchEnded& e) {
+        status = e.status;
+    }
+    *bytes = consoleCaptureTake().size();
+    consoleErrorTake();
+    consoleCaptureEnd();
+    resetConsole();
+    return status;
+}
+
 void BM_BatchSweepCsv(benchmark::State& state) {
     int status = -1;
     size_t bytes = 0;
     for (auto _ : state) {
-        resetConsole();
-        setProgramEndHandler(throwOnEnd);
-        consoleCaptureBegin();
-        std::vector<std::string> args = {"halvenor", "--years", "-2489..3000", "--format", "csv"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        try {
-            runBatch(static_cast<int>(args.size()), argv.data());
-        } catch (const BatchEnded& e) {
-            status = e.status;
-        }
-        bytes = consoleCaptureTake().size();
-        consoleErrorTake();
-        consoleCaptureEnd();
-        resetConsole();
+        status = runBatchCaptured({"halvenor", "--years", "-2489..3000", "--format", "csv"}, &bytes);
     }
     state.counters["exit_status"] = status;
     state.counters["csv_bytes"] = static_cast<double>(bytes);
@@ -55,23 +62,8 @@ void BM_TimesReportOneYear(benchmark::State& state) {
     int status = -1;
     size_t bytes = 0;
     for (auto _ : state) {
-        resetConsole();
-        setProgramEndHandler(throwOnEnd);
-        consoleCaptureBegin();
-        std::vector<std::string> args = {"halvenor", "--year",   "2026", "--report", "times", "--format",
-                                         format,     "--sunset", "151.2093,-33.8688",  "--tz", "Australia/Sydney"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        try {
-            runBatch(static_cast<int>(args.size()), argv.data());
-        } catch (const BatchEnded& e) {
-            status = e.status;
-        }
-        bytes = consoleCaptureTake().size();
-        consoleErrorTake();
-        consoleCaptureEnd();
-        resetConsole();
+        status = runBatchCaptured({"halvenor", "--year",   "2026", "--report", "times", "--format",
+                                         format,     "--sunset", "151.2093,-33.8688",  "--tz", "Australia/Sydney"}, &bytes);
     }
     state.counters["exit_status"] = status;
     state.counters["bytes"] = static_cast<double>(bytes);

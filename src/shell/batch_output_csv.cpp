@@ -25,15 +25,6 @@ const char* const kHolyDayColumns[] = {
     "sunset_utc_offset",
 };
 
-void writeRecord(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += ',';
-        line += csvField(fields[i]);
-    }
-    line += "\r\n";
-    conPuts(line.c_str());
-}
 
 template <size_t N>
 void writeHeader(const char* const (&extra)[N], bool variant) {
@@ -41,7 +32,7 @@ void writeHeader(const char* const (&extra)[N], bool variant) {
     for (const char* c : kYearColumns) fields.emplace_back(c);
     for (const char* c : extra) fields.emplace_back(c);
     if (variant) fields.insert(fields.end(), {"criterion", "delta_t_shift"});
-    writeRecord(fields);
+    writeCsvRecord(fields);
 }
 
 std::vector<std::string> yearFields(const BatchYearRecord& r) {
@@ -69,6 +60,16 @@ void addVariant(std::vector<std::string>* f, const BatchYearRecord& r) {
 }
 
 }  // namespace
+
+void writeCsvRecord(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += ',';
+        line += csvField(fields[i]);
+    }
+    line += "\r\n";
+    conPuts(line.c_str());
+}
 
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -99,7 +100,7 @@ void writeCsvMonths(const BatchYearRecord& r) {
         addCycle(&f, m.cycle);
         addSunset(&f, m.sunset);
         addVariant(&f, r);
-        writeRecord(f);
+        writeCsvRecord(f);
     }
 }
 
@@ -112,6 +113,6 @@ void writeCsvHolyDays(const BatchYearRecord& r) {
         addCycle(&f, h.cycle);
         addSunset(&f, h.sunset);
         addVariant(&f, r);
-        writeRecord(f);
+        writeCsvRecord(f);
     }
 }

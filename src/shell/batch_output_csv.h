@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/batch_year.h"
 
 // A field as RFC 4180 writes it: in double quotes, with every quote doubled,
 // when it holds a comma, a quote, CR or LF; otherwise as it is.
 std::string csvField(const std::string& text);
+
+// One record of fields, each as csvField writes it, ending with CRLF.
+void writeCsvRecord(const std::vector<std::string>& fields);
 
 // The header rows of the two tables (with CRLF).
 // variant: with the columns criterion and delta_t_shift of a reckoning

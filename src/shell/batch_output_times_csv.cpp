@@ -17,15 +17,6 @@ const char* const kColumns[] = {
     "end_jd",         "end_no_sunset",
 };
 
-void writeRecord(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += ',';
-        line += csvField(fields[i]);
-    }
-    line += "\r\n";
-    conPuts(line.c_str());
-}
 
 void addSunset(std::vector<std::string>* f, const TimesSunset& s) {
     const bool sets = s.sunset.sets;
@@ -43,7 +34,7 @@ void addSunset(std::vector<std::string>* f, const TimesSunset& s) {
 void writeCsvTimesHeader() {
     std::vector<std::string> fields;
     for (const char* c : kColumns) fields.emplace_back(c);
-    writeRecord(fields);
+    writeCsvRecord(fields);
 }
 
 void writeCsvTimes(const TimesYear& y) {
@@ -62,6 +53,6 @@ void writeCsvTimes(const TimesYear& y) {
                                       r.label};
         addSunset(&f, r.begin);
         addSunset(&f, r.end);
-        writeRecord(f);
+        writeCsvRecord(f);
     }
 }

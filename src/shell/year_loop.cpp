@@ -4,6 +4,7 @@
 #include "shell/year_loop.h"
 
 #include <cstdio>
+#include <string>
 
 #include "chart/chart_style.h"
 #include "history/places.h"
@@ -48,13 +49,9 @@ constexpr int16_t kDateOfSlot = 1;
 // ends on an equinox of another year, and the year cannot be reckoned.
 constexpr double kMaxDaysFromEquinoxToReference = 183.0;
 
-// The reason of a failed reckoning, for the messages.
+// The reason of a failed reckoning that names a number of days, for the
+// messages.
 void setFailure(Session& s, const char* fmt, double value) {
-    char text[160];
-    std::snprintf(text, sizeof text, fmt, value);
-    s.failure_text = text;
-}
-void setFailure(Session& s, const char* fmt, long value) {
     char text[160];
     std::snprintf(text, sizeof text, fmt, value);
     s.failure_text = text;
@@ -147,7 +144,8 @@ YearOutcome reckonYear(Program& p) {
                 // equinox by months, and month I can fall in the civil year
                 // before the one entered: that is not the year asked for.
                 if (p.year.mnths[0].year != p.session.reckoned_year) {
-                    setFailure(p.session, "its month I would begin in the civil year %ld", long{p.year.mnths[0].year});
+                    p.session.failure_text =
+                        "its month I would begin in the civil year " + std::to_string(p.year.mnths[0].year);
                     return YearOutcome::NoMonthFound;
                 }
                 return YearOutcome::Complete;
@@ -176,7 +174,7 @@ YearOutcome reckonYear(Program& p) {
         }
         ++i;
     }
-    setFailure(p.session, "no new crescent was found for month %ld", static_cast<long>(p.year.month_counter));
+    p.session.failure_text = "no new crescent was found for month " + std::to_string(p.year.month_counter);
     return YearOutcome::NoMonthFound;
 }
 

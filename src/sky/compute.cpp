@@ -112,6 +112,23 @@ void earthOfInstant(SolarState& solar, double jd_tdt) {
     }
 }
 
+// The first steps of every computation: the slot made current, its date,
+// the instant on both time scales and the Earth of that instant.
+Time2& enterInstant(Sky& sky, int16_t which_body, int16_t slot, const SlotDate& date) {
+    checkSlotIndex(slot);
+    sky.tn = slot;
+    sky.body = which_body;
+    sky.date_src = date.from_slot ? 1 : 0;
+    Time2& s = sky.time2[slot];
+    double time_of_day = 0.0;
+    sky.jd_entry = enterDate(sky, s, date, &time_of_day);
+    sky.jd_entry = sky.jd_entry + time_of_day;
+    s.jd = sky.jd_entry;
+    convertTimeScales(sky);
+    earthOfInstant(sky.solar, sky.jd_tdt);
+    return s;
+}
+
 }  // namespace
 
 DeltaTValue skyDeltaT(Sky& sky, double Y, bool use_polynomials) {
@@ -142,18 +159,8 @@ int convertTimeScales(Sky& sky) {
 }
 
 void computeForSlot(Sky& sky, const Observer& observer, int16_t which_body, int16_t slot, const SlotDate& date) {
-    checkSlotIndex(slot);
-    sky.tn = slot;
-    sky.body = which_body;
-    sky.date_src = date.from_slot ? 1 : 0;
-    Time2& s = sky.time2[slot];
-    double time_of_day = 0.0;
-    sky.jd_entry = enterDate(sky, s, date, &time_of_day);
-    sky.jd_entry = sky.jd_entry + time_of_day;
-    s.jd = sky.jd_entry;
-    convertTimeScales(sky);
+    Time2& s = enterInstant(sky, which_body, slot, date);
     SolarState& solar = sky.solar;
-    earthOfInstant(solar, sky.jd_tdt);
     if (which_body != kBodySun && which_body != kBodyMoon) return;
 
     BodyPlace place = placeOfSlot(sky, s, which_body);
@@ -166,19 +173,9 @@ void computeForSlot(Sky& sky, const Observer& observer, int16_t which_body, int1
 }
 
 void computeGeocentricSun(Sky& sky, int16_t slot) {
-    checkSlotIndex(slot);
-    sky.tn = slot;
-    sky.body = kBodySun;
-    sky.date_src = 1;
-    Time2& s = sky.time2[slot];
-    double time_of_day = 0.0;
-    sky.jd_entry = enterDate(sky, s, kDateFromSlot, &time_of_day) + time_of_day;
-    s.jd = sky.jd_entry;
-    convertTimeScales(sky);
-    SolarState& solar = sky.solar;
-    earthOfInstant(solar, sky.jd_tdt);
+    Time2& s = enterInstant(sky, kBodySun, slot, kDateFromSlot);
     BodyPlace place = placeOfSlot(sky, s, kBodySun);
-    apparentSun(solar, sky.jd_tdt, place, sky.trace);
+    apparentSun(sky.solar, sky.jd_tdt, place, sky.trace);
     s.gcra_h = place.gcra.h; s.gcra_m = place.gcra.m; s.gcra_s = place.gcra.s;
     s.gcdec_d = place.gcdec.d; s.gcdec_m = place.gcdec.m; s.gcdec_s = place.gcdec.s; s.gcdec_sign = place.gcdec.sign;
 }

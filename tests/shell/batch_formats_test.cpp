@@ -4,6 +4,8 @@
 // sunset cell's zone rule.
 #include <gtest/gtest.h>
 
+#include "support/parse_options.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -159,15 +161,6 @@ TEST(BatchFormatsFields, DatesOffsetsClocksAndNumbers) {
     EXPECT_EQ(c.h, 16);
     EXPECT_EQ(c.m, 30);
     EXPECT_NEAR(c.s, 30.0, 1e-6);
-}
-
-int parse(std::vector<std::string> args, BatchOptions* o, std::string* error) {
-    std::vector<char*> argv;
-    static char program[] = "halvenor";
-    argv.push_back(program);
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return parseBatchOptions(static_cast<int>(argv.size() - 1), argv.data(), o, error);
 }
 
 TEST(BatchFormatsOptions, AcceptedCommandLines) {

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "shell/batch_options.h"
+#include "support/parse_options.h"
 #include "support/program_run.h"
 
 namespace {
-
-int parse(std::vector<std::string> args, BatchOptions* o, std::string* error) {
-    std::vector<char*> argv;
-    static char program[] = "halvenor";
-    argv.push_back(program);
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return parseBatchOptions(static_cast<int>(argv.size() - 1), argv.data(), o, error);
-}
 
 size_t countOf(const std::string& text, const std::string& what) {
     size_t n = 0;

@@ -31,18 +31,8 @@ function startServer() {
 }
 
 // A page that may ask the server for anything, and nothing else.
-async function openServerPage(browser, origin) {
-  const page = await browser.newPage();
-  const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  await page.setRequestInterception(true);
-  page.on('request', (r) => {
-    if (r.url().startsWith(origin)) { r.continue(); return; }
-    problems.push('request: ' + r.url());
-    r.abort();
-  });
-  return { page, problems };
+function openServerPage(browser, origin) {
+  return t.newWatchedPage(browser, (u) => u.startsWith(origin));
 }
 
 t.main(async () => {

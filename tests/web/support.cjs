@@ -129,21 +129,27 @@ async function launch() {
   });
 }
 
-// Opens url in a new page that allows no request but the page's own file and
-// records console errors, page errors and refused requests.
-async function openPage(browser, url) {
+// A new page that allows only the requests `allowed(url)` admits and records
+// console errors, page errors and refused requests.
+async function newWatchedPage(browser, allowed) {
   const page = await browser.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   await page.setRequestInterception(true);
   page.on('request', (r) => {
-    if (r.url() === url) { r.continue(); return; }
+    if (allowed(r.url())) { r.continue(); return; }
     problems.push('request: ' + r.url());
     r.abort();
   });
-  await page.goto(url, { waitUntil: 'load' });
   return { page, problems };
+}
+
+// Opens url in a new page that allows no request but the page's own file.
+async function openPage(browser, url) {
+  const watched = await newWatchedPage(browser, (u) => u === url);
+  await watched.page.goto(url, { waitUntil: 'load' });
+  return watched;
 }
 
 // ---- The runner ---------------------------------------------------------------------
@@ -175,4 +181,4 @@ async function main(body) {
   console.log(`all ${checks} checks passed`);
 }
 
-module.exports = { CASES, run, writePage, readTextChart, readCsv, launch, openPage, check, equal, main, axePath };
+module.exports = { CASES, run, writePage, readTextChart, readCsv, launch, newWatchedPage, openPage, check, equal, main, axePath };

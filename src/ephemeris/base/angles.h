@@ -11,6 +11,7 @@ constexpr double kRadPerArcsec = 4.84813681109536e-06;
 double mod360(double x);                 // degrees into [0, 360]
 double mod2pi(double x);                 // radians into [0, 2pi)
 double atan2pos(double x, double y);     // angle of (x, y) in [0, 2pi); x first
+double safeAsin(double x);               // asin of x clamped to -1..1 (a rounding step beyond)
 
 // The lengths of three vectors p, q, e and the cosines of the angles
 // between them.

@@ -20,11 +20,6 @@ constexpr double kParallaxLimitAu = 1758.8;            // no diurnal parallax be
 constexpr double kDiurnalAberration = 1.5472e-06;      // radians, at the equator
 constexpr double kTimeSecondsPerArcsec = 1.0 / 15.0;
 
-double safeAsin(double x) {
-    if (x > 1.0) x = 1.0;
-    if (x < -1.0) x = -1.0;
-    return std::asin(x);
-}
 
 // Into -pi .. pi by whole turns; a value that is not finite is left alone.
 double intoHalfTurn(double a) {

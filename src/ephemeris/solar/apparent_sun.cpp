@@ -20,12 +20,6 @@ double dot(const double a[3], const double b[3]) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-// asin guarded against a ratio a rounding step beyond +-1.
-double safeAsin(double x) {
-    if (x > 1.0) x = 1.0;
-    if (x < -1.0) x = -1.0;
-    return std::asin(x);
-}
 
 }  // namespace
 

@@ -7,16 +7,6 @@
 #include "ephemeris/base/angles.h"
 #include "ephemeris/base/sexagesimal.h"
 
-namespace {
-
-double safeAsin(double x) {
-    if (x > 1.0) x = 1.0;
-    if (x < -1.0) x = -1.0;
-    return std::asin(x);
-}
-
-}  // namespace
-
 int eclipticOfDate(const double v[3], double J, double polar[3], Obliquity& o, const Trace& trace) {
     double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     double s[3] = {v[0], v[1], v[2]};
