@@ -50,12 +50,6 @@ double mod2pi(double x) {
     return y;
 }
 
-double safeAsin(double x) {
-    if (x > 1.0) x = 1.0;
-    if (x < -1.0) x = -1.0;
-    return std::asin(x);
-}
-
 double atan2pos(double x, double y) {
     if (x == 0.0) {
         if (y < 0.0) return 1.5 * kPi;

@@ -1,6 +1,8 @@
 // Angle and vector helpers. Angles in radians unless stated.
 #pragma once
 
+#include <cmath>
+
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kDegPerRad = 57.29577951308232;
@@ -11,7 +13,8 @@ constexpr double kRadPerArcsec = 4.84813681109536e-06;
 double mod360(double x);                 // degrees into [0, 360]
 double mod2pi(double x);                 // radians into [0, 2pi)
 double atan2pos(double x, double y);     // angle of (x, y) in [0, 2pi); x first
-double safeAsin(double x);               // asin of x clamped to -1..1 (a rounding step beyond)
+// asin of x clamped to -1..1 (a ratio a rounding step beyond).
+inline double safeAsin(double x) { return std::asin(x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x)); }
 
 // The lengths of three vectors p, q, e and the cosines of the angles
 // between them.
