@@ -17,6 +17,7 @@ ProgramRun runJobs(std::vector<std::string> args, const std::string& jobs) {
     ProgramRunOptions o;
     o.args = args;
     o.timeout_s = 240;
+    o.source_date_epoch = "1700000000";  // one DTSTAMP for every run of the iCalendar jobs
     return runProgram(o);
 }
 

@@ -50,6 +50,7 @@ ProgramRun runProgram(const ProgramRunOptions& o) {
         } else {
             setenv("HALVENOR_CHARSET", o.charset.c_str(), 1);
         }
+        if (!o.source_date_epoch.empty()) setenv("SOURCE_DATE_EPOCH", o.source_date_epoch.c_str(), 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(HALVENOR_BINARY));
         for (const std::string& a : o.args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -30,6 +30,7 @@ struct ProgramRunOptions {
     std::string input;
     int timeout_s = 60;
     std::string charset;           // HALVENOR_CHARSET for the child, "" for none
+    std::string source_date_epoch;  // SOURCE_DATE_EPOCH for the child (iCalendar DTSTAMP), "" = as inherited
     bool err_on_terminal = false;  // standard error on a pseudo terminal
     // Called with the temporary directory (the child's working directory)
     // once the fixture legend is in it, before the program starts.
