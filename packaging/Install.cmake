@@ -12,6 +12,14 @@ set(HALVENOR_DEB_MAINTAINER "Halvenor developers <halvenor@example.org>" CACHE S
   "Maintainer field of the Debian package")
 
 set(HALVENOR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/halvenor)
+# The program's own modules (the zone module), reached the same two ways.
+set(HALVENOR_INSTALL_MODULEDIR lib/halvenor)
+file(RELATIVE_PATH HALVENOR_BIN_TO_MODULEDIR ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_PREFIX}/${HALVENOR_INSTALL_MODULEDIR})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/program_module.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS
+  "HALVENOR_MODULEDIR=\"${CMAKE_INSTALL_PREFIX}/${HALVENOR_INSTALL_MODULEDIR}\""
+  "HALVENOR_BIN_TO_MODULEDIR=\"${HALVENOR_BIN_TO_MODULEDIR}\"")
 set(HALVENOR_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/halvenor)
 file(RELATIVE_PATH HALVENOR_BIN_TO_DATADIR ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATADIR}/halvenor)
@@ -46,6 +54,7 @@ if(HALVENOR_HARDEN AND NOT HALVENOR_SANITIZE AND NOT HALVENOR_FUZZ)
 endif()
 
 install(TARGETS halvenor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS halvenor_zones LIBRARY DESTINATION ${HALVENOR_INSTALL_MODULEDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/legend.txt DESTINATION ${HALVENOR_INSTALL_DATADIR})
 # The shipped data (catalogues and any other files the program reads), as
 # laid out under data/ in the source tree.

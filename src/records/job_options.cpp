@@ -251,6 +251,9 @@ bool setTz(BatchOptions& o, const char* text, OptionError* error) {
                       "the zone, such as Asia/Jerusalem");
     }
     std::shared_ptr<const ZoneRule> rule = zoneExistsInDatabase(text) ? ZoneRule::find(text) : nullptr;
+    if (rule == nullptr && zoneExistsInDatabase(text) && !zoneSupportError().empty()) {
+        return refuse(error, JobOption::Tz, "--tz: time zones are unavailable: " + zoneSupportError());
+    }
     if (rule == nullptr) {
         return refuse(error, JobOption::Tz,
                       std::string("--tz: no zone '") + text + "' in the system's time-zone database (" +

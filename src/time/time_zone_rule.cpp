@@ -1,14 +1,16 @@
-// The system's zone database through the date library, and the zone file's
-// footer for the years after its last transition.
+// The system's zone database through the zone module (the date library),
+// and the zone file's footer for the years after its last transition.
 #include "time/time_zone_rule.h"
 
-#include <date/tz.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/program_module.h"
+#include "platform/shared_library.h"
+#include "time/zone_database_module.h"
 
 namespace {
 
@@ -21,10 +23,6 @@ constexpr int64_t kMaxAbsSecondsInt = 9'000'000'000'000LL;
 // A zone file is a few kilobytes; its footer line is short.
 constexpr long kMaxZoneFileBytes = 1L << 20;
 constexpr long kMaxFooterBytes = 256;
-
-// The end the date library gives the span after a zone file's last
-// transition: the end of its last year, 32767.
-const date::sys_seconds kAfterLastTransition{date::sys_days{date::year::max() / date::December / 31}};
 
 std::string zonePath(const std::string& name) { return std::string(kZoneDatabaseDir) + "/" + name; }
 
@@ -48,7 +46,59 @@ std::string zoneFileFooter(const std::string& name) {
     return begin == std::string::npos ? "" : tail.substr(begin + 1, tail.size() - begin - 2);
 }
 
+// The zone module, opened and its database read on the first use (once,
+// whichever thread comes first), or the reason it cannot be.
+struct ZoneModule {
+    ZoneModuleLocateFn locate = nullptr;
+    ZoneModuleSpanFn span = nullptr;
+    std::string error;  // "" when the module and the database are there
+};
+
+ZoneModule openZoneModule() {
+    ZoneModule m;
+    const std::string path = findProgramModule(kZoneModuleFileName);
+    if (path.empty()) {
+        m.error = std::string("the program's zone module ") + kZoneModuleFileName + " is not installed beside it";
+        return m;
+    }
+    void* library = openSharedLibrary(path.c_str(), &m.error);
+    if (library == nullptr) return m;
+    ZoneModuleVersionFn version = nullptr;
+    ZoneModuleLoadFn load = nullptr;
+    if (!findLibraryFunction(library, path.c_str(), kZoneModuleVersionName, &version, &m.error) ||
+        !findLibraryFunction(library, path.c_str(), kZoneModuleLoadName, &load, &m.error) ||
+        !findLibraryFunction(library, path.c_str(), kZoneModuleLocateName, &m.locate, &m.error) ||
+        !findLibraryFunction(library, path.c_str(), kZoneModuleSpanName, &m.span, &m.error)) {
+        closeSharedLibrary(library);
+        m.locate = nullptr;
+        m.span = nullptr;
+        return m;
+    }
+    if (version() != kZoneModuleInterfaceVersion) {
+        closeSharedLibrary(library);
+        m.locate = nullptr;
+        m.span = nullptr;
+        m.error = path + " is of another version of the program";
+        return m;
+    }
+    char why[256] = {};
+    if (load(why, sizeof why) == 0) {
+        m.error = std::string("the time-zone database cannot be read: ") + why;
+        m.locate = nullptr;
+        m.span = nullptr;
+    }
+    // Kept open for the program's life: the zones it hands out live in it.
+    return m;
+}
+
+const ZoneModule& zoneModule() {
+    static const ZoneModule module = openZoneModule();
+    return module;
+}
+
 }  // namespace
+
+std::string zoneSupportError() { return zoneModule().error; }
 
 bool zoneExistsInDatabase(const char* name) {
     const std::string path = zonePath(name);
@@ -62,23 +112,16 @@ bool zoneExistsInDatabase(const char* name) {
     return n == sizeof magic && std::memcmp(magic, "TZif", sizeof magic) == 0;
 }
 
-void loadZoneDatabase() {
-    try {
-        date::get_tzdb();
-    } catch (const std::exception&) {
-        // No database: every zone is then refused by name.
-    }
-}
+void loadZoneDatabase() { zoneModule(); }
 
 std::shared_ptr<const ZoneRule> ZoneRule::find(const std::string& name) {
     // "localtime" is this machine's own zone, a file beside the database's.
     if (name == "localtime" || !tzNameIsWellFormed(name.c_str())) return nullptr;
+    const ZoneModule& module = zoneModule();
+    if (module.locate == nullptr) return nullptr;
     auto rule = std::make_shared<ZoneRule>();
-    try {
-        rule->zone_ = date::locate_zone(name);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    rule->zone_ = module.locate(name.c_str());
+    if (rule->zone_ == nullptr) return nullptr;
     rule->name_ = name;
     const std::string footer = zoneFileFooter(name);
     rule->has_footer_ = !footer.empty() && parsePosixZoneRule(footer, &rule->footer_);
@@ -87,20 +130,16 @@ std::shared_ptr<const ZoneRule> ZoneRule::find(const std::string& name) {
 
 bool ZoneRule::stateAt(int64_t t, ZoneState* out) const {
     if (t > kMaxAbsSecondsInt || t < -kMaxAbsSecondsInt) return false;
-    try {
-        const date::sys_seconds at{std::chrono::seconds{t}};
-        const date::sys_info info = zone_->get_info(at);
-        if (has_footer_ && info.end >= kAfterLastTransition) {
-            *out = posixZoneStateAt(footer_, t);
-            return true;
-        }
-        out->offset_s = static_cast<int32_t>(info.offset.count());
-        out->daylight_saving = info.save.count() != 0;
-        out->abbreviation = info.abbrev;
+    ZoneModuleSpan span{};
+    if (zoneModule().span(zone_, t, &span) == 0) return false;
+    if (has_footer_ && span.after_last != 0) {
+        *out = posixZoneStateAt(footer_, t);
         return true;
-    } catch (const std::exception&) {
-        return false;
     }
+    out->offset_s = span.offset_s;
+    out->daylight_saving = span.save_s != 0;
+    out->abbreviation = span.abbreviation;
+    return true;
 }
 
 bool ZoneRule::offsetAt(double jd_ut, double* offset_hours, bool* daylight_saving) const {

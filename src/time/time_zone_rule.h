@@ -1,6 +1,7 @@
 // Local clock time from the system's time-zone database, the zone a value
 // passed to every conversion: the database's transitions through the date
-// library (date/tz.h, reading /usr/share/zoneinfo), and after the last one
+// library (date/tz.h, reading /usr/share/zoneinfo) in the program's zone
+// module (time/zone_database_module.h), and after the last one
 // the rule the zone file states for the years beyond (its POSIX TZ footer),
 // as the C library applies it. No process-wide zone (TZ) is touched, so
 // conversions in different zones run side by side.
@@ -11,10 +12,6 @@
 #include <string>
 
 #include "time/posix_zone_rule.h"
-
-namespace date {
-class time_zone;
-}
 
 constexpr const char kZoneDatabaseDir[] = "/usr/share/zoneinfo";
 
@@ -27,10 +24,14 @@ bool tzNameIsWellFormed(const char* name);
 // file of the database: a regular file that begins with the TZif magic.
 bool zoneExistsInDatabase(const char* name);
 
-// Reads the database's list of zones now (it is otherwise read on the
-// first lookup): a server calls it before its threads start, so that they
-// find the list made.
+// Opens the zone module and reads the database's list of zones now (it is
+// otherwise done on the first lookup): a server calls it before its
+// threads start.
 void loadZoneDatabase();
+
+// Why no zone can be found ("" when zones can be): the zone module is not
+// installed, or the system has no zone database.
+std::string zoneSupportError();
 
 // A zone of the database by its name.
 class ZoneRule {
@@ -52,7 +53,7 @@ public:
 
 private:
     std::string name_;
-    const date::time_zone* zone_ = nullptr;  // the database's, for the program's life
+    const void* zone_ = nullptr;  // the zone module's, for the program's life
     bool has_footer_ = false;
     PosixZoneRule footer_;
 };

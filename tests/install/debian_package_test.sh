@@ -24,6 +24,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture is '$(field Architecture)'"
 # Computed from the program's libraries: at least the C library.
 grep -q '\blibc6 (>= ' <<<"$(field Depends)" || fail "Depends lacks the computed libc6: '$(field Depends)'"
+# The zone module's libraries, computed from it: the date library and the
+# C++ runtime (the program itself carries its own).
+grep -q '\blibdate-tz3 ' <<<"$(field Depends)" || fail "Depends lacks the zone module's libdate-tz3: '$(field Depends)'"
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 description=$(field Description)
 (($(wc -l <<<"$description") >= 3)) || fail "the Description has no long text: '$description'"
@@ -32,7 +35,7 @@ description=$(field Description)
 # completion and the documents.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $NF}' <<<"$listing" | sed 's|^\./||' | sort)
-expected=(usr/bin/halvenor usr/share/halvenor/legend.txt usr/share/man/man1/halvenor.1.gz
+expected=(usr/bin/halvenor usr/lib/halvenor/halvenor-zones.so usr/share/halvenor/legend.txt usr/share/man/man1/halvenor.1.gz
   usr/share/bash-completion/completions/halvenor usr/share/lintian/overrides/halvenor
   usr/share/doc/halvenor/README.md
   usr/share/doc/halvenor/copyright usr/share/doc/halvenor/changelog.gz)
@@ -60,6 +63,8 @@ mkdir "$work/elsewhere"
 out=$(cd "$work/elsewhere" && printf '1\n\n11\n' | "$work/root/usr/bin/halvenor" 2>&1) \
   || fail "the packaged program ended with status $?"
 grep -q "SETUP AND CONFIGURATION NOTES" <<<"$out" || fail "the packaged program did not show its help file"
+"$work/root/usr/bin/halvenor" --year 2026 --sunset 35.2,31.8 --tz Asia/Jerusalem --format csv 2>&1 | grep -q '+02:00' \
+  || fail "the packaged program did not find its zone module"
 "$work/root/usr/bin/halvenor" --version | grep -qx "Halvenor $version" \
   || fail "the packaged program's --version is not Halvenor $version"
 

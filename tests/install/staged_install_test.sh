@@ -19,7 +19,7 @@ root=$stage$prefix
 program=$root/bin/halvenor
 [[ -x $program ]] || { cat "$work/install.log"; fail "no installed program at bin/halvenor"; exit 1; }
 
-expected=(bin/halvenor share/halvenor/legend.txt share/man/man1/halvenor.1.gz
+expected=(bin/halvenor lib/halvenor/halvenor-zones.so share/halvenor/legend.txt share/man/man1/halvenor.1.gz
   share/bash-completion/completions/halvenor share/lintian/overrides/halvenor
   share/doc/halvenor/README.md
   share/doc/halvenor/copyright share/doc/halvenor/changelog.gz)
@@ -53,6 +53,11 @@ out=$(cd "$elsewhere" && printf '1\n\n11\n' | "$program" 2>&1) || fail "the inst
 grep -q "LOCAL SETUP AND CONFIGURATION NOTES" <<<"$out" \
   || fail "a legend.txt in the current directory did not win over the installed one"
 rm "$elsewhere/legend.txt"
+
+# The installed program finds its zone module: a zone gives local times.
+zoned=$(cd "$elsewhere" && "$program" --year 2026 --sunset 35.2,31.8 --tz Asia/Jerusalem --format csv 2>&1) \
+  || fail "the installed program refused a zone: $(head -c 300 <<<"$zoned")"
+grep -q '+02:00' <<<"$zoned" || fail "the installed program gave no Jerusalem clock: $(head -c 300 <<<"$zoned")"
 
 # The catalogues shipped under data/sightings are found by their names.
 if "$program" --help | grep -q -- "--sightings"; then

@@ -19,6 +19,13 @@ add_test(NAME serve.hostile_legend COMMAND ${HALVENOR_PYTHON3} ${CMAKE_SOURCE_DI
   $<TARGET_FILE:halvenor>)
 set_tests_properties(serve.hostile_legend PROPERTIES TIMEOUT 120)
 
-# The HTTP library and its TLS only in the server's process.
+# The HTTP library and its TLS only in the server's process; the date
+# library only with a zone (and, where the program carries its C++
+# runtime, no shared one without a zone).
+if(HALVENOR_STATIC_RUNTIME)
+  set(HALVENOR_RUNTIME_KIND static)
+else()
+  set(HALVENOR_RUNTIME_KIND shared)
+endif()
 add_test(NAME serve.mapped_libraries COMMAND ${HALVENOR_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/serve/mapped_libraries_test.py
-  $<TARGET_FILE:halvenor>)
+  $<TARGET_FILE:halvenor> ${HALVENOR_RUNTIME_KIND})
