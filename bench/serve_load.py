@@ -9,8 +9,8 @@
   pinned    the plain load with the server pinned to 2 processors (taskset);
   download  one CSV download on a kept connection against one on a new
             connection (median of 200 each);
-  start-up  `halvenor --year 2026 --format csv` against /bin/true (median of
-            50 runs each).
+  start-up  `halvenor --year 2026 --format csv` and `--version` against
+            /bin/true (the three in turn, 300 rounds, medians).
 
 The years asked for are drawn from YEARS distinct years (default 400: the
 years people look at again and again, as the server's cache of reckoned
@@ -122,20 +122,20 @@ def download(binary):
     print(f"download  kept connection {k:.2f} ms, new connection {n:.2f} ms ({k / n:.2f}x)")
 
 
-def startup(binary):
-    def median_run(cmd):
-        times = []
-        for _ in range(50):
+def startup(binary, rounds=300):
+    """The three commands run in turn, round after round, so that a change
+    of the machine's load falls on all three alike; medians of each."""
+    commands = {"true": ["/bin/true"], "version": [binary, "--version"],
+                "csv": [binary, "--year", "2026", "--format", "csv"]}
+    times = {name: [] for name in commands}
+    for _ in range(rounds):
+        for name, cmd in commands.items():
             began = time.perf_counter()
             subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-            times.append(time.perf_counter() - began)
-        return statistics.median(times) * 1000
-
-    true = median_run(["/bin/true"])
-    version = median_run([binary, "--version"])
-    csv = median_run([binary, "--year", "2026", "--format", "csv"])
-    print(f"start-up  /bin/true {true:.2f} ms, --version {version:.2f} ms ({version / true:.1f}x), "
-          f"--year 2026 --format csv {csv:.2f} ms ({csv / true:.1f}x)")
+            times[name].append(time.perf_counter() - began)
+    true, version, csv = (statistics.median(times[n]) * 1000 for n in ("true", "version", "csv"))
+    print(f"start-up  /bin/true {true:.2f} ms, --version {version:.2f} ms ({version / true:.2f}x), "
+          f"--year 2026 --format csv {csv:.2f} ms ({csv / true:.2f}x); medians of {rounds} rounds")
 
 
 def main():
