@@ -155,26 +155,49 @@ void nutationAngles(Nutation& nut, Multiples& m, double J) {
     nut.obliquity = deps * kRadPerArcsec;
 }
 
+namespace {
+
+// R1(-eps') R3(-dpsi) R1(eps) for the mean obliquity eps (its cosine and
+// sine ce, se), arranged so that the small differences are formed without
+// cancellation; nutate subtracts r[0][1], r[0][2] and r[1][2].
+void buildRotation(NutationRotation& rot, double eps, double ce, double se, double dpsi, double deps) {
+    const double eps_true = eps + deps;
+    const double cet = std::cos(eps_true), set = std::sin(eps_true);
+    const double cp = std::cos(dpsi), sp = std::sin(dpsi);
+    const double sde = std::sin(deps);
+    rot.r[0][0] = cp;
+    rot.r[0][1] = sp * ce;
+    rot.r[0][2] = sp * se;
+    rot.r[1][0] = sp * cet;
+    rot.r[1][1] = ce * cp * cet + se * set;
+    rot.r[1][2] = sde + (1.0 - cp) * se * cet;
+    rot.r[2][0] = sp * set;
+    rot.r[2][1] = sde + (cp - 1.0) * ce * set;
+    rot.r[2][2] = se * cp * set + ce * cet;
+    rot.mean_obliquity = eps;
+    rot.longitude = dpsi;
+    rot.obliquity = deps;
+    rot.built = true;
+}
+
+}  // namespace
+
 void nutate(Nutation& nut, Multiples& m, Obliquity& o, double J, double p[3], const Trace& trace) {
     nutationAngles(nut, m, J);
     obliquity(o, J);
-    double eps = o.mean;
-    double eps_true = eps + nut.obliquity;
-    double dpsi = nut.longitude;
-    double deps = nut.obliquity;
+    NutationRotation& rot = nut.rotation;
+    // The rotation of the same three angles is built once.
+    if (!rot.built || rot.mean_obliquity != o.mean || rot.longitude != nut.longitude ||
+        rot.obliquity != nut.obliquity) {
+        buildRotation(rot, o.mean, o.cos, o.sin, nut.longitude, nut.obliquity);
+    }
+    const double(&r)[3][3] = rot.r;
 
-    double ce = std::cos(eps), se = std::sin(eps);
-    double cet = std::cos(eps_true), set = std::sin(eps_true);
-    double cp = std::cos(dpsi), sp = std::sin(dpsi);
-    double sde = std::sin(deps);
-
-    // R1(-eps') R3(-dpsi) R1(eps), arranged so that the small differences
-    // are formed without cancellation.
     double x = p[0], y = p[1], z = p[2];
     double q[3];
-    q[0] = cp * x - sp * ce * y - sp * se * z;
-    q[1] = sp * cet * x + (ce * cp * cet + se * set) * y - (sde + (1.0 - cp) * se * cet) * z;
-    q[2] = sp * set * x + (sde + (cp - 1.0) * ce * set) * y + (se * cp * set + ce * cet) * z;
+    q[0] = r[0][0] * x - r[0][1] * y - r[0][2] * z;
+    q[1] = r[1][0] * x + r[1][1] * y - r[1][2] * z;
+    q[2] = r[2][0] * x + r[2][1] * y + r[2][2] * z;
 
     double dq[3] = {q[0] - x, q[1] - y, q[2] - z};
     showCorrection("nutation", p, dq, trace);
