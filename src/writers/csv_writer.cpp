@@ -64,24 +64,48 @@ void addVariant(std::vector<std::string>* f, const BatchYearRecord& r) {
 
 }  // namespace
 
+namespace {
+
+// Whether text holds a comma, a quote, CR or LF (one pass over it).
+bool needsQuotes(const std::string& text) {
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
+
+// text as csvField writes it, added to out.
+void addCsvField(std::string& out, const std::string& text) {
+    if (!needsQuotes(text)) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
 void writeCsvRecord(const std::vector<std::string>& fields) {
+    size_t size = 2 + fields.size();
+    for (const std::string& f : fields) size += f.size();
     std::string line;
+    line.reserve(size);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ',';
-        line += csvField(fields[i]);
+        addCsvField(line, fields[i]);
     }
     line += "\r\n";
     conPuts(line.c_str());
 }
 
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
+    std::string out;
+    addCsvField(out, text);
     return out;
 }
 
@@ -89,9 +113,10 @@ void writeCsvMonthHeader(bool variant) { writeHeader(kMonthColumns, variant); }
 void writeCsvHolyDayHeader(bool variant) { writeHeader(kHolyDayColumns, variant); }
 
 void writeCsvMonths(const BatchYearRecord& r) {
+    const std::vector<std::string> year = yearFields(r);
     for (int k = 0; k < r.month_rows; ++k) {
         const BatchMonthRow& m = r.months[k];
-        std::vector<std::string> f = yearFields(r);
+        std::vector<std::string> f = year;
         f.insert(f.end(), {std::to_string(m.month_no), std::string(m.numeral) + " " + m.name,
                            isoDateText(m.evening), calendarText(m.evening), weekdayText(m.evening.weekday),
                            isoDateText(m.day1), calendarText(m.day1), weekdayText(m.day1.weekday), std::to_string(m.length), qText(m.q, m.rating),
@@ -107,8 +132,9 @@ void writeCsvMonths(const BatchYearRecord& r) {
 }
 
 void writeCsvHolyDays(const BatchYearRecord& r) {
+    const std::vector<std::string> year = yearFields(r);
     for (const BatchHolyDayRow& h : r.holy_days) {
-        std::vector<std::string> f = yearFields(r);
+        std::vector<std::string> f = year;
         f.insert(f.end(), {std::to_string(h.index), h.name, isoDateText(h.date), calendarText(h.date),
                            weekdayText(h.date.weekday), std::to_string(h.julday), numberText(h.jd, 6),
                            isoDateText(h.eve), calendarText(h.eve), weekdayText(h.eve.weekday)});

@@ -2,6 +2,7 @@
 #include "writers/field_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr int kQDecimals = 3;
+// Room for the longest fixed text of a double (309 digits, a sign and the
+// point) with up to 80 decimals.
+constexpr size_t kNumberTextBuffer = 400;
 
 }  // namespace
 
@@ -76,8 +80,17 @@ std::string localSunsetText(const LocalSunset& s) {
 
 std::string numberText(double value, int decimals) {
     if (!std::isfinite(value)) return "";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    // The text of printf's "%.*f" in the C locale, as far as a 64-byte
+    // buffer holds it. std::to_chars with a precision writes exactly that
+    // text (the exact decimal value, rounded half to even), without
+    // printf's parsing and its big-number arithmetic.
+    constexpr size_t kMostChars = 63;
+    char buf[kNumberTextBuffer];
+    if (decimals >= 0) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        if (r.ec == std::errc()) return std::string(buf, std::min(static_cast<size_t>(r.ptr - buf), kMostChars));
+    }
+    std::snprintf(buf, kMostChars + 1, "%.*f", decimals, value);
     return buf;
 }
 

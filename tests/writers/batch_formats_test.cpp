@@ -7,7 +7,9 @@
 #include "support/parse_options.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,27 @@ TEST(BatchFormatsFields, DatesOffsetsClocksAndNumbers) {
     EXPECT_EQ(c.h, 16);
     EXPECT_EQ(c.m, 30);
     EXPECT_NEAR(c.s, 30.0, 1e-6);
+}
+
+TEST(BatchFormatsFields, NumbersAreWrittenAsPrintfWritesThem) {
+    // numberText is printf's "%.*f" (C locale) as far as 63 characters:
+    // exact ties round to even, a negative value that rounds to zero keeps
+    // its sign, and so does -0.
+    const double kInf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0,       -0.0,     0.5,        1.5,        2.5,         -2.5,
+                             0.125,     0.375,    -0.0625,    0.0004999,  -0.0004999,  -0.0005,
+                             1e-300,    5e-324,   123.4565,   2461100.5,  2451545.000000500, -0.4928853,
+                             99.9995,   -99.9995, 1e15 + 0.5, 1e21,       -1.25e56,    1.7976931348623157e308,
+                             0.1 + 0.2, 1.0 / 3.0};
+    for (const double v : values) {
+        for (const int decimals : {0, 1, 2, 3, 6, 9, 17, 100, -1}) {
+            char want[64];
+            std::snprintf(want, sizeof want, "%.*f", decimals, v);
+            EXPECT_EQ(numberText(v, decimals), want) << v << " " << decimals;
+        }
+    }
+    EXPECT_EQ(numberText(kInf, 3), "");
+    EXPECT_EQ(numberText(-kInf, 3), "");
 }
 
 TEST(BatchFormatsOptions, AcceptedCommandLines) {

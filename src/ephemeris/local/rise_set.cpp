@@ -51,7 +51,7 @@ void riseTransitSet(double J, double H, double dec, const BodyMotion& motion, co
     trace.puts("approx local meridian transit");
     out.transit = formatHours(transit);
     if (trace.on) trace.puts(hoursText(out.transit));
-    trace.printf("UT  (date + %.5lf)\n", transit / kTwoPi);
+    if (trace.on) trace.printf("UT  (date + %.5lf)\n", transit / kTwoPi);
 
     if (cphi == 0.0 || cd == 0.0) return;
 

@@ -83,8 +83,10 @@ void diurnalAberration(double last, double* ra, double* dec, const Observer& obs
     *ra += dra;
     double ddec = rho * std::cos(phi) * std::sin(H) * std::sin(*dec) * kDiurnalAberration;
     *dec += ddec;
-    trace.printf("diurnal aberration dRA %.3lfs dDec %.2lf\"\n", kArcsecPerRad * dra * kTimeSecondsPerArcsec,
-                 kArcsecPerRad * ddec);
+    if (trace.on) {
+        trace.printf("diurnal aberration dRA %.3lfs dDec %.2lf\"\n", kArcsecPerRad * dra * kTimeSecondsPerArcsec,
+                     kArcsecPerRad * ddec);
+    }
 }
 
 void topocentricPlace(const GeocentricPlace& g, double J, double jd_tdt, const BodyMotion& motion,
@@ -142,12 +144,14 @@ void topocentricPlace(const GeocentricPlace& g, double J, double jd_tdt, const B
 
     double dec2 = safeAsin(sin_dec1);
     double ra2 = last - H1;
-    double dra = intoHalfTurn(ra2 - ra1);
-    double dra_s = kArcsecPerRad * dra / 15.0;
-    double ddec_as = (dec2 - dec1) * kArcsecPerRad;
-    trace.printf("atmospheric refraction %.3f deg  dRA %.3lfs dDec %.2lf\"\n", refr, dra_s, ddec_as);
-    trace.printf("Topocentric:  Altitude %.3lf deg, ", altitude);
-    trace.printf("Azimuth %.3lf deg\n", azimuth);
+    if (trace.on) {
+        double dra = intoHalfTurn(ra2 - ra1);
+        double dra_s = kArcsecPerRad * dra / 15.0;
+        double ddec_as = (dec2 - dec1) * kArcsecPerRad;
+        trace.printf("atmospheric refraction %.3f deg  dRA %.3lfs dDec %.2lf\"\n", refr, dra_s, ddec_as);
+        trace.printf("Topocentric:  Altitude %.3lf deg, ", altitude);
+        trace.printf("Azimuth %.3lf deg\n", azimuth);
+    }
     out.alt = altitude;
     out.azm = azimuth;
     out.refraction = refr;

@@ -407,23 +407,35 @@ void computePairs(const SignedMultiples& m, PairTrig* pt) {
     }
 }
 
-// Adds a prepared table to sums, two partial sums for even and odd rows.
+// Two doubles handled as one value: each operation acts on both halves
+// alike, as two of the same scalar operations would.
+typedef double Pair2 __attribute__((vector_size(16)));
+
+// Adds a prepared table to sums, two partial sums for even and odd rows:
+// an even row and the odd one after it go through the same steps side by
+// side, the even one in the first half of each pair of values.
 void sumPrepared(const PreparedTable& t, const PairTrig& pt, double sums[3]) {
-    double a0 = 0.0, a2 = 0.0, b0 = 0.0, b2 = 0.0;
+    Pair2 a = {0.0, 0.0};  // a0, b0 of the even and the odd rows
+    Pair2 b = {0.0, 0.0};  // a2, b2
     const bool latitude = t.kind == 3 || t.kind == 4;
     int r = 0;
     for (; r + 1 < t.count; r += 2) {
         const PreparedRow& x = t.rows[r];
         const PreparedRow& y = t.rows[r + 1];
-        double sx = pt.dlp_s[x.pair_dlp], cx = pt.dlp_c[x.pair_dlp];
-        combine(pt.lf_s[x.pair_lf], pt.lf_c[x.pair_lf], sx, cx);
-        double sy = pt.dlp_s[y.pair_dlp], cy = pt.dlp_c[y.pair_dlp];
-        combine(pt.lf_s[y.pair_lf], pt.lf_c[y.pair_lf], sy, cy);
-        a0 += x.a * sx;
-        a2 += x.b * cx;
-        b0 += y.a * sy;
-        b2 += y.b * cy;
+        const Pair2 s = {pt.dlp_s[x.pair_dlp], pt.dlp_s[y.pair_dlp]};
+        const Pair2 c = {pt.dlp_c[x.pair_dlp], pt.dlp_c[y.pair_dlp]};
+        const Pair2 su = {pt.lf_s[x.pair_lf], pt.lf_s[y.pair_lf]};
+        const Pair2 cu = {pt.lf_c[x.pair_lf], pt.lf_c[y.pair_lf]};
+        // combine(su, cu, s, c) for both rows.
+        const Pair2 s1 = su * c + cu * s;
+        const Pair2 c1 = cu * c - su * s;
+        const Pair2 ka = {x.a, y.a};
+        const Pair2 kb = {x.b, y.b};
+        a += ka * s1;
+        b += kb * c1;
     }
+    double a0 = a[0], a2 = b[0];
+    const double b0 = a[1], b2 = b[1];
     if (r < t.count) {
         const PreparedRow& x = t.rows[r];
         double sx = pt.dlp_s[x.pair_dlp], cx = pt.dlp_c[x.pair_dlp];

@@ -23,30 +23,43 @@ double argument(double c0, double c1, double c2, double c3, double T) {
 }
 
 // The series rows prepared once for evaluation: for each row the non-zero
-// multipliers as (row of the multiple-angle tables, column, sign), so the
-// sum runs without testing every multiplier of every row on every date.
+// multipliers as places in the flattened multiple-angle tables (the sine's
+// place in a table of the sines followed by their negatives, for the sign),
+// and the coefficients as doubles, so the sum runs without testing every
+// multiplier of every row or converting a coefficient on every date.
+constexpr int kTableCells = 5 * kMultipleColumns;
 struct PreparedFactor {
-    int8_t table;   // 0..4: l, l', F, D, Omega
-    int8_t column;  // |multiplier| - 1
-    bool negative;
+    int8_t sin_at;  // 0..39 the sine, 40..79 its negative
+    int8_t cos_at;  // 0..39
 };
 struct PreparedRow {
     int8_t count;
     PreparedFactor factor[5];
+    double lon, lon_rate;  // 0.0001 * column 5, 0.00001 * column 6
+    double obl, obl_rate;  // 0.0001 * column 7, 0.00001 * column 8
 };
 struct PreparedSeries {
     PreparedRow row[kNutationTermCount];
+    int rate_rows;  // the rows from this one on have no rates
 };
 
 PreparedSeries prepareSeries() {
     PreparedSeries series{};
     for (int r = 0; r < kNutationTermCount; ++r) {
         PreparedRow& row = series.row[r];
+        const int16_t* term = nutation_terms[r];
         for (int k = 0; k < 5; ++k) {
-            const int m = nutation_terms[r][k];
+            const int m = term[k];
             if (m == 0) continue;
-            row.factor[row.count++] = {static_cast<int8_t>(k), static_cast<int8_t>(std::abs(m) - 1), m < 0};
+            const int at = k * kMultipleColumns + std::abs(m) - 1;
+            const int sin_at = m < 0 ? at + kTableCells : at;
+            row.factor[row.count++] = {static_cast<int8_t>(sin_at), static_cast<int8_t>(at)};
         }
+        row.lon = 0.0001 * term[5];
+        row.lon_rate = 0.00001 * term[6];
+        row.obl = 0.0001 * term[7];
+        row.obl_rate = 0.00001 * term[8];
+        if (term[6] != 0 || term[8] != 0) series.rate_rows = r + 1;
     }
     return series;
 }
@@ -54,6 +67,36 @@ PreparedSeries prepareSeries() {
 const PreparedSeries& preparedSeries() {
     static const PreparedSeries series = prepareSeries();
     return series;
+}
+
+// Adds rows first .. last - 1 of the series to the sums, in order; with
+// Rates, the rates times T into their coefficients.
+template <bool Rates>
+void addRows(const PreparedSeries& series, int first, int last, const double* sines, const double* cosines,
+             double T, double& dpsi, double& deps) {
+    for (int r = first; r < last; ++r) {
+        const PreparedRow& row = series.row[r];
+        if (row.count == 0) continue;
+        // Sine and cosine of the row's argument by the addition formulas,
+        // starting from its first non-zero multiplier (every row has one).
+        double S = sines[row.factor[0].sin_at];
+        double C = cosines[row.factor[0].cos_at];
+        for (int i = 1; i < row.count; ++i) {
+            const double s = sines[row.factor[i].sin_at];
+            const double c = cosines[row.factor[i].cos_at];
+            const double S1 = s * C + c * S;
+            C = c * C - s * S;
+            S = S1;
+        }
+        double a = row.lon;
+        double b = row.obl;
+        if (Rates) {
+            if (row.lon_rate != 0.0) a += row.lon_rate * T;
+            if (row.obl_rate != 0.0) b += row.obl_rate * T;
+        }
+        dpsi += a * S;
+        deps += b * C;
+    }
 }
 
 }  // namespace
@@ -97,55 +140,64 @@ void nutationAngles(Nutation& nut, Multiples& m, double J) {
     double dpsi = (-17.1996 - 0.01742 * T) * m.sin[4][0];
     double deps = (9.2025 + 0.00089 * T) * m.cos[4][0];
 
-    const PreparedSeries& series = preparedSeries();
-    for (int row = 0; row < kNutationTermCount; ++row) {
-        const int16_t* term = nutation_terms[row];
-        const PreparedRow& prepared = series.row[row];
-        if (prepared.count == 0) continue;
-        // Sine and cosine of the row's argument by the addition formulas,
-        // starting from its first non-zero multiplier (every row has one).
-        const PreparedFactor& f0 = prepared.factor[0];
-        double S = f0.negative ? -m.sin[f0.table][f0.column] : m.sin[f0.table][f0.column];
-        double C = m.cos[f0.table][f0.column];
-        for (int i = 1; i < prepared.count; ++i) {
-            const PreparedFactor& f = prepared.factor[i];
-            const double s = f.negative ? -m.sin[f.table][f.column] : m.sin[f.table][f.column];
-            const double c = m.cos[f.table][f.column];
-            const double S1 = s * C + c * S;
-            C = c * C - s * S;
-            S = S1;
-        }
-        double a = 0.0001 * term[5];
-        if (term[6] != 0) a += 0.00001 * term[6] * T;
-        double b = 0.0001 * term[7];
-        if (term[8] != 0) b += 0.00001 * term[8] * T;
-        dpsi += a * S;
-        deps += b * C;
+    // The sines and their negatives, and the cosines, as flat tables.
+    double sines[2 * kTableCells];
+    const double* cosines = &m.cos[0][0];
+    for (int i = 0; i < kTableCells; ++i) {
+        sines[i] = (&m.sin[0][0])[i];
+        sines[i + kTableCells] = -sines[i];
     }
+
+    const PreparedSeries& series = preparedSeries();
+    addRows<true>(series, 0, series.rate_rows, sines, cosines, T, dpsi, deps);
+    addRows<false>(series, series.rate_rows, kNutationTermCount, sines, cosines, T, dpsi, deps);
     nut.longitude = dpsi * kRadPerArcsec;
     nut.obliquity = deps * kRadPerArcsec;
 }
 
+namespace {
+
+// R1(-eps') R3(-dpsi) R1(eps) for the mean obliquity eps (its cosine and
+// sine ce, se), arranged so that the small differences are formed without
+// cancellation; nutate subtracts r[0][1], r[0][2] and r[1][2].
+void buildRotation(NutationRotation& rot, double eps, double ce, double se, double dpsi, double deps) {
+    const double eps_true = eps + deps;
+    const double cet = std::cos(eps_true), set = std::sin(eps_true);
+    const double cp = std::cos(dpsi), sp = std::sin(dpsi);
+    const double sde = std::sin(deps);
+    rot.r[0][0] = cp;
+    rot.r[0][1] = sp * ce;
+    rot.r[0][2] = sp * se;
+    rot.r[1][0] = sp * cet;
+    rot.r[1][1] = ce * cp * cet + se * set;
+    rot.r[1][2] = sde + (1.0 - cp) * se * cet;
+    rot.r[2][0] = sp * set;
+    rot.r[2][1] = sde + (cp - 1.0) * ce * set;
+    rot.r[2][2] = se * cp * set + ce * cet;
+    rot.mean_obliquity = eps;
+    rot.longitude = dpsi;
+    rot.obliquity = deps;
+    rot.built = true;
+}
+
+}  // namespace
+
 void nutate(Nutation& nut, Multiples& m, Obliquity& o, double J, double p[3], const Trace& trace) {
     nutationAngles(nut, m, J);
     obliquity(o, J);
-    double eps = o.mean;
-    double eps_true = eps + nut.obliquity;
-    double dpsi = nut.longitude;
-    double deps = nut.obliquity;
+    NutationRotation& rot = nut.rotation;
+    // The rotation of the same three angles is built once.
+    if (!rot.built || rot.mean_obliquity != o.mean || rot.longitude != nut.longitude ||
+        rot.obliquity != nut.obliquity) {
+        buildRotation(rot, o.mean, o.cos, o.sin, nut.longitude, nut.obliquity);
+    }
+    const double(&r)[3][3] = rot.r;
 
-    double ce = std::cos(eps), se = std::sin(eps);
-    double cet = std::cos(eps_true), set = std::sin(eps_true);
-    double cp = std::cos(dpsi), sp = std::sin(dpsi);
-    double sde = std::sin(deps);
-
-    // R1(-eps') R3(-dpsi) R1(eps), arranged so that the small differences
-    // are formed without cancellation.
     double x = p[0], y = p[1], z = p[2];
     double q[3];
-    q[0] = cp * x - sp * ce * y - sp * se * z;
-    q[1] = sp * cet * x + (ce * cp * cet + se * set) * y - (sde + (1.0 - cp) * se * cet) * z;
-    q[2] = sp * set * x + (sde + (cp - 1.0) * ce * set) * y + (se * cp * set + ce * cet) * z;
+    q[0] = r[0][0] * x - r[0][1] * y - r[0][2] * z;
+    q[1] = r[1][0] * x + r[1][1] * y - r[1][2] * z;
+    q[2] = r[2][0] * x + r[2][1] * y + r[2][2] * z;
 
     double dq[3] = {q[0] - x, q[1] - y, q[2] - z};
     showCorrection("nutation", p, dq, trace);

@@ -14,11 +14,22 @@ struct Multiples {
     double cos[5][8] = {};
 };
 
+// The rotation from the mean to the true equator and equinox that nutate
+// last built, with the three angles it was built from.
+struct NutationRotation {
+    double mean_obliquity = 0.0;  // radians
+    double longitude = 0.0;
+    double obliquity = 0.0;
+    bool built = false;
+    double r[3][3] = {};
+};
+
 // The nutation of the last date asked for.
 struct Nutation {
     double longitude = 0.0;  // radians
     double obliquity = 0.0;  // radians
     double date = -1.0;      // TT Julian date of the values, -1 = none yet
+    NutationRotation rotation;
 };
 
 void sinCosMultiples(Multiples& m, int16_t k, double a, int16_t n);

@@ -59,6 +59,18 @@ void rotateZ(double& x, double& y, double a) {
 
 void obliquity(Obliquity& o, double J) {
     if (J == o.date) return;
+    const Obliquity last = o;
+    o.earlier_mean = last.mean;
+    o.earlier_cos = last.cos;
+    o.earlier_sin = last.sin;
+    o.earlier_date = last.date;
+    if (J == last.earlier_date) {
+        o.mean = last.earlier_mean;
+        o.cos = last.earlier_cos;
+        o.sin = last.earlier_sin;
+        o.date = J;
+        return;
+    }
     double T = (J - kJ2000) / kDaysPerCentury;
     double eps;
     if (std::fabs(T) < 2.0) {

@@ -25,10 +25,10 @@ void showPosition(const char* label, const double p[3], double pol[3], Hms* ra_o
     pol[0] = ra;
     pol[1] = dec;
     pol[2] = r;
-    trace.printf("%s  R.A. ", label);
     *ra_out = formatHours(ra);
     *dec_out = formatDegrees(dec);
     if (trace.on) {
+        trace.printf("%s  R.A. ", label);
         trace.puts(hoursText(*ra_out));
         trace.puts("Dec. ");
         trace.puts(degreesText(*dec_out));

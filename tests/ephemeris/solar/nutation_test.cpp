@@ -1,6 +1,6 @@
 // IAU 1980 nutation: the stated values, the series against ERFA's eraNut80,
-// the cache, the rotation of nutate against ERFA's nutation matrix, and the
-// multiple-angle tables.
+// the cache, the rotation of nutate against ERFA's nutation matrix and on
+// kept records, and the multiple-angle tables.
 #include "ephemeris/solar/nutation.h"
 
 #include <erfa.h>
@@ -145,6 +145,31 @@ TEST(SolarNutation, NutateIsErfaNutationMatrix) {
     nutate(nut, m, o, 2451545.0, pole, Trace{});
     EXPECT_NEAR(pole[0], -std::sin(nut.longitude) * std::sin(o.mean), 1e-15);
     EXPECT_NEAR(pole[1], -std::sin(nut.obliquity), 1e-9);  // to first order
+}
+
+TEST(SolarNutation, NutateOnAKeptRecordIsNutateOnAFreshOne) {
+    // One sky keeps its nutation and obliquity records from computation to
+    // computation: dates come back, repeat (the Moon after the Sun) and
+    // the obliquity goes to J2000 in between. Each result must be the
+    // fresh records' to the bit.
+    const double dates[] = {2461100.75, 2461100.75, 2461101.25, 2461100.75, 2451545.0,
+                            1000000.5,  2461101.25, 2488070.0,  2488070.0};
+    const double v[3] = {-0.3, 0.7, 0.4};
+    Nutation nut;
+    Multiples m;
+    Obliquity o;
+    for (double J : dates) {
+        SCOPED_TRACE(J);
+        Nutation fresh_nut;
+        Multiples fresh_m;
+        Obliquity fresh_o;
+        double want[3] = {v[0], v[1], v[2]};
+        nutate(fresh_nut, fresh_m, fresh_o, J, want, Trace{});
+        double got[3] = {v[0], v[1], v[2]};
+        nutate(nut, m, o, J, got, Trace{});
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(got[k], want[k]) << k;
+        obliquity(o, 2451545.0);
+    }
 }
 
 TEST(SolarNutation, SinCosMultiples) {

@@ -1,6 +1,7 @@
 // Mean obliquity and precession: the stated values, the short-term branch
 // against ERFA's IAU 1976 expressions, the long-term branch against ERFA's
-// long-term precession (Vondrak et al. 2011), and the round trip.
+// long-term precession (Vondrak et al. 2011), the record kept across
+// dates, and the round trip.
 #include "ephemeris/solar/precession.h"
 
 #include <erfa.h>
@@ -83,6 +84,24 @@ TEST(SolarObliquity, CachedOnTheDate) {
     obliquity(o, 2450001.5);
     EXPECT_NEAR(o.mean, eps, 1e-8);
     EXPECT_NE(o.mean, 1.0);
+}
+
+TEST(SolarObliquity, BackAndForthIsAFreshRecord) {
+    // The record keeps the date before the last one too: going back to it,
+    // or on to a third date, must give what a fresh record gives.
+    const double dates[] = {2451545.0, 2461100.75, 2451545.0, 2461100.75, 2461101.25,
+                            2461101.25, 1000000.5, 2451545.0, 1000000.5};
+    Obliquity o;
+    for (double J : dates) {
+        SCOPED_TRACE(J);
+        Obliquity fresh;
+        obliquity(fresh, J);
+        obliquity(o, J);
+        EXPECT_EQ(o.date, J);
+        EXPECT_EQ(o.mean, fresh.mean);
+        EXPECT_EQ(o.cos, fresh.cos);
+        EXPECT_EQ(o.sin, fresh.sin);
+    }
 }
 
 TEST(SolarPrecession, ShortTermMatchesErfaPmat76) {
