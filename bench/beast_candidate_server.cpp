@@ -3,15 +3,16 @@
 // the same rules, on Boost.Beast over Asio instead of libmicrohttpd, so that
 // bench/serve_load.py and the tests of tests/serve/ can be run against both.
 //
-// One io_context run by one thread per usable processor (at least two), the
-// pages reckoned on those threads as libmicrohttpd's polling threads do; a
-// deadline of 10 s for each request's head (from the connection's start or
-// the previous answer), 8 KB and 64 lines for a head, at most 128
-// connections per address and 4096 in all, pipelined requests answered in
-// order, a request with a body refused and its connection closed,
-// keep-alive, and an end on SIGINT/SIGTERM taken by the main thread. Any
-// other command line runs the program's own job (its batch job, or with no
-// arguments its interactive calendar), so that the tests can run it whole.
+// One io_context run by one thread per usable processor (at least two; or
+// one io_context a thread: Contexts below), the pages reckoned on those
+// threads as libmicrohttpd's polling threads do; a deadline of 10 s for
+// each request's head (from the connection's start or the previous
+// answer), 8 KB and 64 lines for a head, at most 128 connections per
+// address and 4096 in all, pipelined requests answered in order, a request
+// with a body refused and its connection closed, keep-alive, and an end on
+// SIGINT/SIGTERM taken by the main thread. Any other command line runs the
+// program's own job (its batch job, or with no arguments its interactive
+// calendar), so that the tests can run it whole.
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/strand.hpp>
@@ -264,13 +267,54 @@ private:
     bool close_ = false;
 };
 
+// The threads and their io_contexts: one io_context that every thread runs
+// (each connection on a strand of it), or with HALVENOR_BEAST_CONTEXTS set to
+// "per-thread" one io_context for each thread, as libmicrohttpd gives each
+// of its threads an epoll of its own, the connections dealt out in turn.
+class Contexts {
+public:
+    Contexts(unsigned threads, bool per_thread) : per_thread_(per_thread) {
+        for (unsigned k = 0; k < (per_thread ? threads : 1); ++k) {
+            contexts_.push_back(std::make_unique<net::io_context>(per_thread ? 1 : static_cast<int>(threads)));
+            // Runs until stopped, with or without a connection.
+            guards_.push_back(net::make_work_guard(*contexts_.back()));
+        }
+        for (unsigned k = 0; k < threads; ++k) runs_.push_back(contexts_[k % contexts_.size()].get());
+    }
+
+    net::io_context& first() { return *contexts_.front(); }
+
+    // Where the next connection runs.
+    net::any_io_executor next() {
+        if (!per_thread_) return net::make_strand(*contexts_.front());
+        return contexts_[next_++ % contexts_.size()]->get_executor();
+    }
+
+    void start() {
+        for (net::io_context* c : runs_) threads_.emplace_back([c] { c->run(); });
+    }
+
+    void stop() {
+        for (auto& c : contexts_) c->stop();
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    const bool per_thread_;
+    std::vector<std::unique_ptr<net::io_context>> contexts_;
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> guards_;
+    std::vector<net::io_context*> runs_;  // the io_context of each thread
+    std::vector<std::thread> threads_;
+    size_t next_ = 0;  // taken on the acceptor's thread alone
+};
+
 class Listener {
 public:
-    Listener(net::io_context& context, tcp::acceptor& acceptor, Server& server)
-        : context_(context), acceptor_(acceptor), server_(server) {}
+    Listener(Contexts& contexts, tcp::acceptor& acceptor, Server& server)
+        : contexts_(contexts), acceptor_(acceptor), server_(server) {}
 
     void accept() {
-        acceptor_.async_accept(net::make_strand(context_), [this](beast::error_code ec, tcp::socket socket) {
+        acceptor_.async_accept(contexts_.next(), [this](beast::error_code ec, tcp::socket socket) {
             if (ec == net::error::operation_aborted) return;
             if (!ec) admit(std::move(socket));
             accept();
@@ -287,7 +331,7 @@ private:
         std::make_shared<Session>(std::move(socket), server_, peer.address())->start();
     }
 
-    net::io_context& context_;
+    Contexts& contexts_;
     tcp::acceptor& acceptor_;
     Server& server_;
 };
@@ -354,13 +398,14 @@ int serve(const BatchOptions& o) {
     }
 
     const unsigned threads = std::max(2u, usableCpuCount());
-    net::io_context context(static_cast<int>(threads));
-    tcp::acceptor acceptor(context);
-    if (!listenAt(context, acceptor, host, port)) {
+    const char* layout = std::getenv("HALVENOR_BEAST_CONTEXTS");
+    Contexts contexts(threads, layout != nullptr && std::string(layout) == "per-thread");
+    tcp::acceptor acceptor(contexts.first());
+    if (!listenAt(contexts.first(), acceptor, host, port)) {
         conErrorf("beast_candidate_server: cannot listen at %s port %d\n", host.c_str(), port);
         return 1;
     }
-    Listener listener(context, acceptor, server);
+    Listener listener(contexts, acceptor, server);
     listener.accept();
 
     // The signals that end the server are taken by this thread alone.
@@ -369,16 +414,14 @@ int serve(const BatchOptions& o) {
     sigaddset(&stop_signals, SIGINT);
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
-    std::vector<std::thread> pool;
-    for (unsigned k = 0; k < threads; ++k) pool.emplace_back([&context] { context.run(); });
+    contexts.start();
     conPrintf("Halvenor serves the calendar at %s (Ctrl+C ends it)\n",
               urlOf(host, acceptor.local_endpoint().port()).c_str());
     conFlush();
 
     int sig = 0;
     sigwait(&stop_signals, &sig);
-    context.stop();
-    for (std::thread& t : pool) t.join();
+    contexts.stop();
     pthread_sigmask(SIG_UNBLOCK, &stop_signals, nullptr);
     conPrintf("Halvenor stopped serving.\n");
     conFlush();
