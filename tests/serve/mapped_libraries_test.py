@@ -43,6 +43,14 @@ def main():
             failures.append(f"halvenor {' '.join(args)}: status {rc}, loads {bad or objects}")
         if STATIC_RUNTIME and any(CXX_RUNTIME.search(o.decode()) for o in objects):
             failures.append(f"halvenor {' '.join(args)} maps a shared C++ runtime: {objects}")
+    if STATIC_RUNTIME:
+        # The program's own C++ runtime stays its own: it exports no C++
+        # symbol that the zone module's shared runtime could bind to.
+        exported = subprocess.run(["nm", "-D", "--defined-only", BINARY], capture_output=True, text=True,
+                                  timeout=60).stdout.split("\n")
+        cxx = [line for line in exported if re.search(r" _Z", line)]
+        if cxx:
+            failures.append(f"the program exports C++ symbols: {cxx[:5]}")
     objects, rc = loaded(ZONED)
     if rc != 0 or not any(b"halvenor-zones.so" in o for o in objects):
         failures.append(f"a run with a zone did not open the zone module: status {rc}, loads {objects}")
