@@ -16,7 +16,7 @@ The years asked for are drawn from YEARS distinct years (default 400: the
 years people look at again and again, as the server's cache of reckoned
 years sees them); --years 0 draws from all of -2400..3000.
 
-Usage: bench/serve_load.py BUILD/halvenor [--requests N (10000)] [--clients N (16)]
+Usage: bench/serve_load.py BUILD/halvenor [--requests N (40000)] [--clients N (16)]
        [--years N (400)] [--only plain,zone,pinned,download,startup]"""
 import argparse
 import http.client
@@ -141,7 +141,11 @@ def startup(binary, rounds=300):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("binary")
-    ap.add_argument("--requests", type=int, default=10000)
+    # Enough that the first request of each year (reckoned, not yet cached)
+    # is not most of the run: at some 8,000 pages/s, 10,000 requests took
+    # about a second, and the rate with a zone wandered from 0.4 to 0.7 of
+    # the plain one from run to run.
+    ap.add_argument("--requests", type=int, default=40000)
     ap.add_argument("--clients", type=int, default=16)
     ap.add_argument("--years", type=int, default=400)
     ap.add_argument("--only", default="plain,zone,pinned,download,startup")
