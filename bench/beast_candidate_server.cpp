@@ -47,7 +47,6 @@
 #include "cli/batch_options.h"
 #include "console/year_loop.h"
 #include "jobs/program_year.h"
-#include "gazetteer/gazetteer.h"
 #include "pages/page_html.h"
 #include "pages/web_legend.h"
 #include "platform/console.h"
@@ -55,9 +54,10 @@
 #include "platform/executable_path.h"
 #include "platform/standard_streams.h"
 #include "records/program.h"
-#include "time/time_zone_rule.h"
 #include "web/request_target.h"
 #include "web/routes.h"
+#include "web/server_limits.h"
+#include "web/serving_start.h"
 
 namespace {
 
@@ -66,23 +66,9 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-constexpr auto kHeadDeadline = std::chrono::seconds(10);
 constexpr auto kSendDeadline = std::chrono::seconds(10);  // for the whole answer
-constexpr unsigned kConnectionsPerAddress = 128;
-constexpr unsigned kMostConnections = 4096;
-constexpr rlim_t kDescriptorsReserved = 64;  // for the program's own files
 constexpr std::uint32_t kHeadBytes = 8 * 1024;  // the request line and the header lines
 constexpr size_t kReadBufferBytes = 16 * 1024;  // a head and what follows it
-constexpr size_t kMaxHeaders = 64;
-constexpr int kListenBacklog = 1024;
-
-const char* const kSafetyHeaders[][2] = {
-    {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src 'self'; form-action 'self'; "
-                                "frame-ancestors 'none'; base-uri 'none'"},
-    {"X-Content-Type-Options", "nosniff"},
-    {"Referrer-Policy", "no-referrer"},
-    {"Cache-Control", "no-store"},
-};
 
 // The connections open, in all and by address.
 class ConnectionCount {
@@ -360,42 +346,13 @@ bool listenAt(net::io_context& context, tcp::acceptor& acceptor, const std::stri
     return false;
 }
 
-// As many connections as the descriptors allow (the soft limit raised to
-// the hard one), at most kMostConnections.
-unsigned connectionLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 256;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
-    }
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > kMostConnections + kDescriptorsReserved) {
-        return kMostConnections;
-    }
-    return limit.rlim_cur > 2 * kDescriptorsReserved ? static_cast<unsigned>(limit.rlim_cur - kDescriptorsReserved)
-                                                     : static_cast<unsigned>(limit.rlim_cur / 2);
-}
-
 int serve(const BatchOptions& o) {
-    const std::string host = o.serve_host.empty() ? kServeDefaultHost : o.serve_host;
-    const int port = o.serve_port < 0 ? kServeDefaultPort : o.serve_port;
-    if (host != kServeDefaultHost && host != "::1" && host != "localhost") {
-        conErrorf("halvenor: warning: --host %s: the calendar is open to every machine that reaches this address, "
-                  "without a password and without encryption\n", host.c_str());
-    }
-    setConsoleBatchMode(true);
-    setConsoleCharset(Charset::Utf8);
-    std::signal(SIGPIPE, SIG_IGN);
+    const ServeAddress address = startServing(o);
+    const std::string& host = address.host;
+    const int port = address.port;
 
     Server server{WebContext{}, ConnectionCount(connectionLimit())};
-    server.context.legend = loadWebLegend();
-    server.context.gazetteer = readGazetteer();
-    loadZoneDatabase();
-    if (!server.context.legend.found) conErrorf("beast_candidate_server: note: legend.txt not found\n");
-    for (const std::string& note : server.context.legend.notes) {
-        conErrorf("beast_candidate_server: note: %s\n", note.c_str());
-    }
+    loadWebContext(server.context);
 
     const unsigned threads = std::max(2u, usableCpuCount());
     const char* layout = std::getenv("HALVENOR_BEAST_CONTEXTS");

@@ -24,23 +24,18 @@
 
 #include "platform/console.h"
 #include "platform/cpu_count.h"
-#include "time/time_zone_rule.h"
 #include "web/head_deadline.h"
 #include "web/microhttpd_library.h"
 #include "pages/page_html.h"
 #include "web/request_target.h"
 #include "web/routes.h"
+#include "web/server_limits.h"
+#include "web/serving_start.h"
 
 namespace {
 
-constexpr auto kHeadDeadline = std::chrono::seconds(10);
 constexpr unsigned kIdleTimeoutSeconds = 10;  // a connection neither side uses
-constexpr unsigned kConnectionsPerAddress = 128;
-constexpr unsigned kMostConnections = 4096;
-constexpr rlim_t kDescriptorsReserved = 64;  // for the program's own files
 constexpr size_t kConnectionMemoryBytes = 16 * 1024;  // a request's head and more
-constexpr unsigned kMaxHeaders = 64;
-constexpr int kListenBacklog = 1024;
 
 struct Server {
     Microhttpd mhd;
@@ -52,16 +47,6 @@ struct Server {
 struct Exchange {
     std::string target;  // as the client sent it, undecoded
     bool head_checked = false;
-};
-
-const char* const kSafetyHeaders[][2] = {
-    // Images from the server itself: the watch page shows the sky picture
-    // (/sky) of its evening.
-    {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src 'self'; form-action 'self'; "
-                                "frame-ancestors 'none'; base-uri 'none'"},
-    {"X-Content-Type-Options", "nosniff"},
-    {"Referrer-Policy", "no-referrer"},
-    {"Cache-Control", "no-store"},
 };
 
 void freeBody(void* body) { delete static_cast<std::string*>(body); }
@@ -195,37 +180,12 @@ int listenAt(const std::string& host, int port, int* bound_port, bool* v6) {
     return fd;
 }
 
-// As many connections as the descriptors allow (the soft limit raised to
-// the hard one), at most kMostConnections.
-unsigned connectionLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 256;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
-    }
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > kMostConnections + kDescriptorsReserved) {
-        return kMostConnections;
-    }
-    return limit.rlim_cur > 2 * kDescriptorsReserved ? static_cast<unsigned>(limit.rlim_cur - kDescriptorsReserved)
-                                                     : static_cast<unsigned>(limit.rlim_cur / 2);
-}
-
 }  // namespace
 
 int runWebServer(const BatchOptions& o) {
-    const std::string host = o.serve_host.empty() ? kServeDefaultHost : o.serve_host;
-    const int port = o.serve_port < 0 ? kServeDefaultPort : o.serve_port;
-    if (host != kServeDefaultHost && host != "::1" && host != "localhost") {
-        conErrorf("halvenor: warning: --host %s: the calendar is open to every machine that reaches this address, "
-                  "without a password and without encryption\n", host.c_str());
-    }
-
-    // The console as every request needs it: no pauses, UTF-8.
-    setConsoleBatchMode(true);
-    setConsoleCharset(Charset::Utf8);
-    std::signal(SIGPIPE, SIG_IGN);
+    const ServeAddress address = startServing(o);
+    const std::string& host = address.host;
+    const int port = address.port;
 
     Server server;
     std::string missing;
@@ -233,11 +193,7 @@ int runWebServer(const BatchOptions& o) {
         conErrorf("halvenor: --serve needs libmicrohttpd (the Debian package libmicrohttpd12): %s\n", missing.c_str());
         return 1;
     }
-    server.context.legend = loadWebLegend();
-    server.context.gazetteer = readGazetteer();
-    loadZoneDatabase();
-    if (!server.context.legend.found) conErrorf("halvenor: note: legend.txt not found: the help and the list are empty\n");
-    for (const std::string& note : server.context.legend.notes) conErrorf("halvenor: note: %s\n", note.c_str());
+    loadWebContext(server.context);
 
     int bound = -1;
     bool v6 = false;
