@@ -5,3 +5,7 @@
 
 void setExecutablePath(const char* argv0);
 const std::string& executableDirectory();  // "" before setExecutablePath
+
+// The folder set by setExecutablePath, else the one /proc/self/exe names
+// now (for a test or a tool that never set it); "" when neither is known.
+std::string runningProgramDirectory();
