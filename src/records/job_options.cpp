@@ -250,8 +250,9 @@ bool setTz(BatchOptions& o, const char* text, OptionError* error) {
                       "--tz: 'localtime' is this machine's own setting, not a zone of the time-zone database: name "
                       "the zone, such as Asia/Jerusalem");
     }
-    std::shared_ptr<const ZoneRule> rule = zoneExistsInDatabase(text) ? ZoneRule::find(text) : nullptr;
-    if (rule == nullptr && zoneExistsInDatabase(text) && !zoneSupportError().empty()) {
+    const bool in_database = zoneExistsInDatabase(text);
+    std::shared_ptr<const ZoneRule> rule = in_database ? ZoneRule::find(text) : nullptr;
+    if (rule == nullptr && in_database && !zoneSupportError().empty()) {
         return refuse(error, JobOption::Tz, "--tz: time zones are unavailable: " + zoneSupportError());
     }
     if (rule == nullptr) {

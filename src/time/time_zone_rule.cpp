@@ -65,29 +65,28 @@ ZoneModule openZoneModule() {
     if (library == nullptr) return m;
     ZoneModuleVersionFn version = nullptr;
     ZoneModuleLoadFn load = nullptr;
+    ZoneModuleLocateFn locate = nullptr;
+    ZoneModuleSpanFn span = nullptr;
     if (!findLibraryFunction(library, path.c_str(), kZoneModuleVersionName, &version, &m.error) ||
         !findLibraryFunction(library, path.c_str(), kZoneModuleLoadName, &load, &m.error) ||
-        !findLibraryFunction(library, path.c_str(), kZoneModuleLocateName, &m.locate, &m.error) ||
-        !findLibraryFunction(library, path.c_str(), kZoneModuleSpanName, &m.span, &m.error)) {
+        !findLibraryFunction(library, path.c_str(), kZoneModuleLocateName, &locate, &m.error) ||
+        !findLibraryFunction(library, path.c_str(), kZoneModuleSpanName, &span, &m.error)) {
         closeSharedLibrary(library);
-        m.locate = nullptr;
-        m.span = nullptr;
         return m;
     }
     if (version() != kZoneModuleInterfaceVersion) {
         closeSharedLibrary(library);
-        m.locate = nullptr;
-        m.span = nullptr;
         m.error = path + " is of another version of the program";
         return m;
     }
     char why[256] = {};
     if (load(why, sizeof why) == 0) {
         m.error = std::string("the time-zone database cannot be read: ") + why;
-        m.locate = nullptr;
-        m.span = nullptr;
+        return m;
     }
     // Kept open for the program's life: the zones it hands out live in it.
+    m.locate = locate;
+    m.span = span;
     return m;
 }
 
