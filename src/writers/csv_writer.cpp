@@ -62,10 +62,6 @@ void addVariant(std::vector<std::string>* f, const BatchYearRecord& r) {
     f->push_back(numberText(r.delta_t_shift, 2));
 }
 
-}  // namespace
-
-namespace {
-
 // Whether text holds a comma, a quote, CR or LF (one pass over it).
 bool needsQuotes(const std::string& text) {
     for (const char c : text) {

@@ -99,6 +99,29 @@ void addRows(const PreparedSeries& series, int first, int last, const double* si
     }
 }
 
+// R1(-eps') R3(-dpsi) R1(eps) for the mean obliquity eps (its cosine and
+// sine ce, se), arranged so that the small differences are formed without
+// cancellation; nutate subtracts r[0][1], r[0][2] and r[1][2].
+void buildRotation(NutationRotation& rot, double eps, double ce, double se, double dpsi, double deps) {
+    const double eps_true = eps + deps;
+    const double cet = std::cos(eps_true), set = std::sin(eps_true);
+    const double cp = std::cos(dpsi), sp = std::sin(dpsi);
+    const double sde = std::sin(deps);
+    rot.r[0][0] = cp;
+    rot.r[0][1] = sp * ce;
+    rot.r[0][2] = sp * se;
+    rot.r[1][0] = sp * cet;
+    rot.r[1][1] = ce * cp * cet + se * set;
+    rot.r[1][2] = sde + (1.0 - cp) * se * cet;
+    rot.r[2][0] = sp * set;
+    rot.r[2][1] = sde + (cp - 1.0) * ce * set;
+    rot.r[2][2] = se * cp * set + ce * cet;
+    rot.mean_obliquity = eps;
+    rot.longitude = dpsi;
+    rot.obliquity = deps;
+    rot.built = true;
+}
+
 }  // namespace
 
 void sinCosMultiples(Multiples& m, int16_t k, double a, int16_t n) {
@@ -154,33 +177,6 @@ void nutationAngles(Nutation& nut, Multiples& m, double J) {
     nut.longitude = dpsi * kRadPerArcsec;
     nut.obliquity = deps * kRadPerArcsec;
 }
-
-namespace {
-
-// R1(-eps') R3(-dpsi) R1(eps) for the mean obliquity eps (its cosine and
-// sine ce, se), arranged so that the small differences are formed without
-// cancellation; nutate subtracts r[0][1], r[0][2] and r[1][2].
-void buildRotation(NutationRotation& rot, double eps, double ce, double se, double dpsi, double deps) {
-    const double eps_true = eps + deps;
-    const double cet = std::cos(eps_true), set = std::sin(eps_true);
-    const double cp = std::cos(dpsi), sp = std::sin(dpsi);
-    const double sde = std::sin(deps);
-    rot.r[0][0] = cp;
-    rot.r[0][1] = sp * ce;
-    rot.r[0][2] = sp * se;
-    rot.r[1][0] = sp * cet;
-    rot.r[1][1] = ce * cp * cet + se * set;
-    rot.r[1][2] = sde + (1.0 - cp) * se * cet;
-    rot.r[2][0] = sp * set;
-    rot.r[2][1] = sde + (cp - 1.0) * ce * set;
-    rot.r[2][2] = se * cp * set + ce * cet;
-    rot.mean_obliquity = eps;
-    rot.longitude = dpsi;
-    rot.obliquity = deps;
-    rot.built = true;
-}
-
-}  // namespace
 
 void nutate(Nutation& nut, Multiples& m, Obliquity& o, double J, double p[3], const Trace& trace) {
     nutationAngles(nut, m, J);
