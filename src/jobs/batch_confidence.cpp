@@ -213,7 +213,7 @@ void writeJson(const ConfidenceYear& y, const BatchOptions& o) {
     std::string t = "{\"year\": " + std::to_string(y.base.year) + ", \"am\": " + std::to_string(y.base.am);
     t += ", \"criterion\": " + jsonString(criterionName(o.criterion));
     t += ", \"delta_t_shift\": " + numberText(o.delta_t_shift, 2);
-    t += ", \"delta_t_sigma_s\": " + jsonNumberOrNull(numberText(y.delta_t_sigma, 0));
+    t += ", \"delta_t_sigma_s\": " + jsonNumber(y.delta_t_sigma, 0);
     const ConfidenceCounts c = countConfidence(y.months);
     t += ", \"counts\": {\"months\": " + std::to_string(c.months) + ", \"firm\": " + std::to_string(c.firm) +
          ", \"delta_t_sensitive\": " + std::to_string(c.delta_t_sensitive) +

@@ -15,6 +15,6 @@ std::optional<int32_t> fixedFestivalBeside(int index, int32_t civil_year);
 // How this calendar's Passover stands to the fixed calendar's.
 enum class PassoverAgreement { kSameDay, kOneDay, kTwoDays, kMonth, kOther };
 // difference = this calendar's day minus the fixed one, in days: 0 the same
-// day, ±1 one day apart, ±28..±31 a month apart (a lunation, a day either
-// side), anything else other.
+// day, ±1 one day apart, ±2 two days apart, ±28..±31 a month apart (a
+// lunation, a day either side), anything else other.
 PassoverAgreement passoverAgreementOf(int32_t difference);

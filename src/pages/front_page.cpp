@@ -22,7 +22,7 @@ std::string dayText(const CivilDay& d) { return std::string(weekdayText(d.weekda
 
 std::string sunsetText(const TodaySunset& s) {
     if (!s.known) return "no sunset";
-    return sunsetClockText(s.local) + " UTC" + utcOffsetText(s.offset_hours) + (s.daylight_saving ? " DST" : "");
+    return sunsetWithOffsetText(s.local, s.offset_hours, s.daylight_saving);
 }
 
 void fact(std::string* out, const char* term, const std::string& text) {

@@ -32,14 +32,11 @@ void forEachLine(std::string_view text, Fn fn) {
 // The identifiers and titles of the sections: lines that begin with '@'.
 std::vector<WebHelpSection> sectionHeads(const std::string& text) {
     std::vector<WebHelpSection> heads;
-    forEachLine(text, [&heads](std::string_view line) {
-        std::string s(line);
-        while (!s.empty() && s.back() == '\r') s.pop_back();
+    forEachLine(text, [&heads](std::string_view s) {
+        while (!s.empty() && s.back() == '\r') s.remove_suffix(1);
         if (s.size() < 3 || s[0] != '@') return;
-        WebHelpSection h;
-        h.id = s.substr(1, 2);
-        h.title = s.size() > 4 ? s.substr(4) : h.id;
-        heads.push_back(h);
+        const std::string id(s.substr(1, 2));
+        heads.push_back({id, s.size() > 4 ? std::string(s.substr(4)) : id, ""});
     });
     return heads;
 }

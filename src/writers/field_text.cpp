@@ -73,9 +73,12 @@ std::string utcOffsetText(double hours) {
     return buf;
 }
 
+std::string sunsetWithOffsetText(const ClockTime& local, double offset_hours, bool daylight_saving) {
+    return sunsetClockText(local) + " UTC" + utcOffsetText(offset_hours) + (daylight_saving ? " DST" : "");
+}
+
 std::string localSunsetText(const LocalSunset& s) {
-    if (!s.known) return "";
-    return sunsetClockText(s.local) + " UTC" + utcOffsetText(s.offset_hours) + (s.daylight_saving ? " DST" : "");
+    return s.known ? sunsetWithOffsetText(s.local, s.offset_hours, s.daylight_saving) : "";
 }
 
 std::string numberText(double value, int decimals) {

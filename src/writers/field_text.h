@@ -24,8 +24,10 @@ std::string clockText(const ClockTime& c);
 std::string sunsetClockText(const ClockTime& c);
 // "+02:00", "-05:00", "+05:30": an offset from UT in hours.
 std::string utcOffsetText(double hours);
-// "19:07 UTC+11:00", "20:12 UTC-04:00 DST": a local sunset with its
-// offset; empty for none known.
+// "19:07 UTC+11:00", "20:12 UTC-04:00 DST": a local sunset's clock with its
+// offset from UT and whether it is daylight saving time.
+std::string sunsetWithOffsetText(const ClockTime& local, double offset_hours, bool daylight_saving);
+// The same of a batch row's sunset; empty for none known.
 std::string localSunsetText(const LocalSunset& s);
 // A number with `decimals` decimals; empty for a value that is not finite.
 std::string numberText(double value, int decimals);

@@ -9,13 +9,11 @@
 
 namespace {
 
-void addRaw(JsonFields* o, const char* name, const std::string& raw) { o->add(name, raw); }
-void addString(JsonFields* o, const char* name, const std::string& value) { addRaw(o, name, jsonString(value)); }
-void addInt(JsonFields* o, const char* name, long value) { addRaw(o, name, std::to_string(value)); }
+void addString(JsonFields* o, const char* name, const std::string& value) { o->add(name, jsonString(value)); }
+void addInt(JsonFields* o, const char* name, long value) { o->add(name, std::to_string(value)); }
 void addNumber(JsonFields* o, const char* name, double value, int decimals) {
-    addRaw(o, name, jsonNumber(value, decimals));
+    o->add(name, jsonNumber(value, decimals));
 }
-std::string close(JsonFields* o) { return o->close(); }
 
 std::string dayObject(const CivilDay& d) {
     JsonFields o;
@@ -23,7 +21,7 @@ std::string dayObject(const CivilDay& d) {
     addString(&o, "calendar", calendarText(d));
     addString(&o, "weekday", weekdayText(d.weekday));
     addInt(&o, "day_number", d.day_number);
-    return close(&o);
+    return o.close();
 }
 
 std::string cycleObject(const CycleValues& c) {
@@ -31,7 +29,7 @@ std::string cycleObject(const CycleValues& c) {
     addInt(&o, "sabbatical_year", c.s);
     addInt(&o, "jubilee_year", c.j);
     addInt(&o, "cycle_no", c.n);
-    return close(&o);
+    return o.close();
 }
 
 std::string sunsetValue(const LocalSunset& s) {
@@ -39,24 +37,24 @@ std::string sunsetValue(const LocalSunset& s) {
     JsonFields o;
     addString(&o, "local", sunsetClockText(s.local));
     addString(&o, "utc_offset", utcOffsetText(s.offset_hours));
-    addRaw(&o, "dst", s.daylight_saving ? "true" : "false");
-    return close(&o);
+    o.add("dst", s.daylight_saving ? "true" : "false");
+    return o.close();
 }
 
 std::string monthObject(const BatchMonthRow& m) {
     JsonFields o;
     addInt(&o, "month_no", m.month_no);
     addString(&o, "month", std::string(m.numeral) + " " + m.name);
-    addRaw(&o, "evening", dayObject(m.evening));
-    addRaw(&o, "day1", dayObject(m.day1));
+    o.add("evening", dayObject(m.evening));
+    o.add("day1", dayObject(m.day1));
     addInt(&o, "length_days", m.length);
     const std::string q = qText(m.q, m.rating);
-    addRaw(&o, "q", q.empty() ? "null" : q);
+    o.add("q", q.empty() ? "null" : q);
     addString(&o, "rating", ratingText(m.rating));
     const std::string prev = ratingText(m.rating_prev);
     const std::string q_prev = qText(m.q_prev, m.rating_prev);
-    addRaw(&o, "q_prev", q_prev.empty() ? "null" : q_prev);
-    addRaw(&o, "rating_prev", prev.empty() ? "null" : jsonString(prev));
+    o.add("q_prev", q_prev.empty() ? "null" : q_prev);
+    o.add("rating_prev", prev.empty() ? "null" : jsonString(prev));
     addNumber(&o, "lag_min", m.lag_minutes, 3);
     addNumber(&o, "w_arcmin", m.crescent_w, 6);
     addNumber(&o, "al_deg", m.al, 6);
@@ -66,9 +64,9 @@ std::string monthObject(const BatchMonthRow& m) {
     addString(&o, "place", m.place);
     addNumber(&o, "longitude_deg", m.longitude, 6);
     addNumber(&o, "latitude_deg", m.latitude, 6);
-    addRaw(&o, "cycle", cycleObject(m.cycle));
-    addRaw(&o, "sunset", sunsetValue(m.sunset));
-    return close(&o);
+    o.add("cycle", cycleObject(m.cycle));
+    o.add("sunset", sunsetValue(m.sunset));
+    return o.close();
 }
 
 // The fixed Hebrew calendar's festival beside the holy day, null for none.
@@ -79,7 +77,7 @@ std::string fixedHebrewValue(const BatchHolyDayRow& h) {
     addString(&o, "weekday", weekdayText(h.fixed_date.weekday));
     addInt(&o, "day_number", h.fixed_date.day_number);
     addInt(&o, "difference_days", h.fixed_difference);
-    return close(&o);
+    return o.close();
 }
 
 std::string holyDayObject(const BatchHolyDayRow& h) {
@@ -91,11 +89,11 @@ std::string holyDayObject(const BatchHolyDayRow& h) {
     addString(&o, "weekday", weekdayText(h.date.weekday));
     addInt(&o, "julday", h.julday);
     addNumber(&o, "jd", h.jd, 6);
-    addRaw(&o, "eve", dayObject(h.eve));
-    addRaw(&o, "cycle", cycleObject(h.cycle));
-    addRaw(&o, "sunset", sunsetValue(h.sunset));
-    addRaw(&o, "fixed_hebrew", fixedHebrewValue(h));
-    return close(&o);
+    o.add("eve", dayObject(h.eve));
+    o.add("cycle", cycleObject(h.cycle));
+    o.add("sunset", sunsetValue(h.sunset));
+    o.add("fixed_hebrew", fixedHebrewValue(h));
+    return o.close();
 }
 
 }  // namespace
@@ -126,7 +124,7 @@ std::string jsonString(const std::string& text) {
 void writeJsonYear(const BatchYearRecord& r, bool with_months, bool with_holy_days) {
     JsonFields o;
     addInt(&o, "year", r.year);
-    addRaw(&o, "event", r.event != 0 ? std::to_string(r.event) : "null");
+    o.add("event", r.event != 0 ? std::to_string(r.event) : "null");
     addInt(&o, "am", r.am);
     addInt(&o, "month_count", r.month_count);
     {
@@ -136,10 +134,10 @@ void writeJsonYear(const BatchYearRecord& r, bool with_months, bool with_holy_da
         addString(&e, "weekday", weekdayText(r.equinox_date.weekday));
         addString(&e, "time_ut", clockText(r.equinox_ut));
         addNumber(&e, "jd", r.equinox_jd, 6);
-        addRaw(&o, "equinox", close(&e));
+        o.add("equinox", e.close());
     }
-    addRaw(&o, "cycle", cycleObject(r.cycle));
-    addRaw(&o, "cycle_from_trumpets", cycleObject(r.cycle_trumpets));
+    o.add("cycle", cycleObject(r.cycle));
+    o.add("cycle_from_trumpets", cycleObject(r.cycle_trumpets));
     if (r.variant) {
         addString(&o, "criterion", criterionName(r.criterion));
         addNumber(&o, "delta_t_shift", r.delta_t_shift, 2);
@@ -151,7 +149,7 @@ void writeJsonYear(const BatchYearRecord& r, bool with_months, bool with_holy_da
             list += monthObject(r.months[k]);
         }
         list += "\n  ]";
-        addRaw(&o, "months", list);
+        o.add("months", list);
     }
     if (with_holy_days) {
         std::string list = "[";
@@ -160,17 +158,17 @@ void writeJsonYear(const BatchYearRecord& r, bool with_months, bool with_holy_da
             list += holyDayObject(r.holy_days[i]);
         }
         list += "\n  ]";
-        addRaw(&o, "holy_days", list);
+        o.add("holy_days", list);
     }
-    conPuts(close(&o).c_str());
+    conPuts(o.close().c_str());
 }
 
 void writeJsonYearError(int32_t year, int16_t event, const std::string& reason) {
     JsonFields o;
     addInt(&o, "year", year);
-    addRaw(&o, "event", event != 0 ? std::to_string(event) : "null");
+    o.add("event", event != 0 ? std::to_string(event) : "null");
     addString(&o, "error", reason);
-    conPuts(close(&o).c_str());
+    conPuts(o.close().c_str());
 }
 
 std::string jsonNumber(double value, int decimals) {

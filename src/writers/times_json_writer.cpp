@@ -26,8 +26,7 @@ std::string sunsetObject(const TimesSunset& s) {
     o.add("local", sets ? jsonString(sunsetClockText(s.local)) : "null");
     o.add("utc_offset", sets ? jsonString(utcOffsetText(s.sunset.offset_hours)) : "null");
     o.add("dst", sets ? (s.sunset.daylight_saving ? "true" : "false") : "null");
-    const std::string jd = sets ? numberText(s.sunset.jd_ut, 6) : "";
-    o.add("jd", jd.empty() ? "null" : jd);
+    o.add("jd", sets ? jsonNumber(s.sunset.jd_ut, 6) : "null");
     const std::string why = noSunsetText(s);
     o.add("no_sunset", why.empty() ? "null" : jsonString(why));
     return o.close();

@@ -15,8 +15,7 @@ std::string dayText(const CivilDay& d) { return std::string(weekdayText(d.weekda
 
 std::string sunsetText(const TodaySunset& s) {
     if (!s.known) return "no sunset";
-    return "sunset " + sunsetClockText(s.local) + " UTC" + utcOffsetText(s.offset_hours) +
-           (s.daylight_saving ? " DST" : "");
+    return "sunset " + sunsetWithOffsetText(s.local, s.offset_hours, s.daylight_saving);
 }
 
 void line(const char* what, const std::string& text) { conPrintf("%-18s %s\n", what, text.c_str()); }
