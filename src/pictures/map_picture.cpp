@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "pictures/contour_lines.h"
 #include "pictures/zone_regions.h"
@@ -51,14 +53,27 @@ std::string degreesText(double v, char positive, char negative) {
     return buf;
 }
 
+// The zones without a visibility class that have a layer of their own, in
+// the order of the layers (after the classes' "zones").
+constexpr std::pair<VisibilityZone, const char*> kOwnLayerZones[] = {
+    {VisibilityZone::NoSunset, "no-sunset"},
+    {VisibilityZone::NoMoonset, "no-moonset"},
+    {VisibilityZone::MoonSetsFirst, "moon-sets-first"},
+    {VisibilityZone::BeforeConjunction, "before-conjunction"},
+};
+
+// How far after the classes' layer a zone's layer stands: 0 for a class.
+std::size_t zoneLayerOffset(VisibilityZone zone) {
+    for (std::size_t k = 0; k < std::size(kOwnLayerZones); ++k) {
+        if (kOwnLayerZones[k].first == zone) return k + 1;
+    }
+    return 0;
+}
+
 void addZones(Drawing& d, const VisibilityMap& map, const Frame& f) {
     const std::size_t first = d.layers.size();
-    for (const char* id : {"zones", "no-sunset", "no-moonset", "moon-sets-first", "before-conjunction"}) addLayer(d, id);
-    Layer& zones = d.layers[first];
-    Layer& no_sunset = d.layers[first + 1];
-    Layer& no_moonset = d.layers[first + 2];
-    Layer& sets_first = d.layers[first + 3];
-    Layer& before = d.layers[first + 4];
+    addLayer(d, "zones");
+    for (const auto& own : kOwnLayerZones) addLayer(d, own.second);
     for (const ZoneRegion& region : zoneRegions(map)) {
         PathShape p;
         p.placement = {f.ppd * map.cell_width, f.ppd * map.cell_height, f.x0, f.y0};
@@ -71,12 +86,7 @@ void addZones(Drawing& d, const VisibilityMap& map, const Frame& f) {
             for (const GridCorner& c : ring) sp.points.push_back({static_cast<double>(c.x), static_cast<double>(c.y)});
             p.subpaths.push_back(std::move(sp));
         }
-        Layer* layer = &zones;
-        if (region.zone == VisibilityZone::NoSunset) layer = &no_sunset;
-        if (region.zone == VisibilityZone::NoMoonset) layer = &no_moonset;
-        if (region.zone == VisibilityZone::MoonSetsFirst) layer = &sets_first;
-        if (region.zone == VisibilityZone::BeforeConjunction) layer = &before;
-        layer->shapes.push_back(std::move(p));
+        d.layers[first + zoneLayerOffset(region.zone)].shapes.push_back(std::move(p));
     }
 }
 
