@@ -1,5 +1,5 @@
-// One code point of a UTF-8 text: the decoder the gazetteer's field checks
-// and its name folding share.
+// One code point of a UTF-8 text: the decoder the gazetteer's field checks,
+// its name folding and the SVG writer's escaping share.
 #pragma once
 
 #include <cstddef>

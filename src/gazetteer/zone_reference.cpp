@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ephemeris/base/angles.h"
 #include "gazetteer/gazetteer_fields.h"
 #include "gazetteer/tsv_table.h"
 
 namespace {
-
-constexpr double kDegreesPerTurn = 360.0;
 
 bool zoneBefore(const ZoneReference& a, std::string_view b) { return a.zone < b; }
 
@@ -67,8 +66,7 @@ std::optional<double> longitudeFromZoneReference(const ZoneReferences& reference
                                                  std::string_view zone) {
     const std::optional<double> reference = zoneReferenceLongitude(references, zone);
     if (!reference || !std::isfinite(longitude_deg)) return std::nullopt;
-    const double d = std::fmod(std::fabs(longitude_deg - *reference), kDegreesPerTurn);
-    return std::min(d, kDegreesPerTurn - d);
+    return std::fabs(intoHalfTurnDeg(longitude_deg - *reference));
 }
 
 bool liesFarFromZone(const ZoneReferences& references, double longitude_deg, std::string_view zone) {

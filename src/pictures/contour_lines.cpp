@@ -45,9 +45,10 @@ private:
     void square(int x, int y, double level, std::vector<Piece>& pieces) const {
         const double tl = at(x, y), tr = at(x + 1, y), br = at(x + 1, y + 1), bl = at(x, y + 1);
         if (std::isnan(tl) || std::isnan(tr) || std::isnan(br) || std::isnan(bl)) return;
-        if (std::max(std::max(tl, tr), std::max(br, bl)) - std::min(std::min(tl, tr), std::min(br, bl)) > max_span_) return;
         const int mask = (tl >= level ? 8 : 0) | (tr >= level ? 4 : 0) | (br >= level ? 2 : 0) | (bl >= level ? 1 : 0);
         if (mask == 0 || mask == 15) return;
+        // Only a square the level crosses asks for its span.
+        if (std::max(std::max(tl, tr), std::max(br, bl)) - std::min(std::min(tl, tr), std::min(br, bl)) > max_span_) return;
         // The four sides: top, right, bottom, left, each with its cut point.
         struct Side {
             std::int64_t key;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "pictures/contour_lines.h"
 #include "pictures/zone_regions.h"
@@ -51,14 +54,27 @@ std::string degreesText(double v, char positive, char negative) {
     return buf;
 }
 
+// The zones without a visibility class that have a layer of their own, in
+// the order of the layers (after the classes' "zones").
+constexpr std::pair<VisibilityZone, const char*> kOwnLayerZones[] = {
+    {VisibilityZone::NoSunset, "no-sunset"},
+    {VisibilityZone::NoMoonset, "no-moonset"},
+    {VisibilityZone::MoonSetsFirst, "moon-sets-first"},
+    {VisibilityZone::BeforeConjunction, "before-conjunction"},
+};
+
+// How far after the classes' layer a zone's layer stands: 0 for a class.
+std::size_t zoneLayerOffset(VisibilityZone zone) {
+    for (std::size_t k = 0; k < std::size(kOwnLayerZones); ++k) {
+        if (kOwnLayerZones[k].first == zone) return k + 1;
+    }
+    return 0;
+}
+
 void addZones(Drawing& d, const VisibilityMap& map, const Frame& f) {
     const std::size_t first = d.layers.size();
-    for (const char* id : {"zones", "no-sunset", "no-moonset", "moon-sets-first", "before-conjunction"}) addLayer(d, id);
-    Layer& zones = d.layers[first];
-    Layer& no_sunset = d.layers[first + 1];
-    Layer& no_moonset = d.layers[first + 2];
-    Layer& sets_first = d.layers[first + 3];
-    Layer& before = d.layers[first + 4];
+    addLayer(d, "zones");
+    for (const auto& own : kOwnLayerZones) addLayer(d, own.second);
     for (const ZoneRegion& region : zoneRegions(map)) {
         PathShape p;
         p.placement = {f.ppd * map.cell_width, f.ppd * map.cell_height, f.x0, f.y0};
@@ -71,12 +87,7 @@ void addZones(Drawing& d, const VisibilityMap& map, const Frame& f) {
             for (const GridCorner& c : ring) sp.points.push_back({static_cast<double>(c.x), static_cast<double>(c.y)});
             p.subpaths.push_back(std::move(sp));
         }
-        Layer* layer = &zones;
-        if (region.zone == VisibilityZone::NoSunset) layer = &no_sunset;
-        if (region.zone == VisibilityZone::NoMoonset) layer = &no_moonset;
-        if (region.zone == VisibilityZone::MoonSetsFirst) layer = &sets_first;
-        if (region.zone == VisibilityZone::BeforeConjunction) layer = &before;
-        layer->shapes.push_back(std::move(p));
+        d.layers[first + zoneLayerOffset(region.zone)].shapes.push_back(std::move(p));
     }
 }
 
@@ -177,50 +188,51 @@ struct LabelBox {
         return std::fabs(centre.x - o.centre.x) < half_width + o.half_width &&
                std::fabs(centre.y - o.centre.y) < half_height + o.half_height;
     }
+    bool holds(const LabelBox& o) const {
+        return !(std::fabs(o.centre.x - centre.x) > half_width - o.half_width ||
+                 std::fabs(o.centre.y - centre.y) > half_height - o.half_height);
+    }
+};
+
+// An age line's label and the places along the line where it may stand.
+struct AgeLineLabel {
+    std::string text;
+    std::vector<Point> places;
 };
 
 // The labels of the age lines, inside the frame and none over another: near
 // the poles, where the sunset comes fast with latitude, the lines crowd
 // together. Each line first gets its first place that is free, then its
 // other places where free.
-void addAgeLabels(Layer& layer, const Frame& f, const std::vector<std::vector<Point>>& places,
-                  const std::vector<double>& levels) {
+void addAgeLabels(Layer& layer, const Frame& f, const std::vector<AgeLineLabel>& lines) {
     std::vector<LabelBox> taken;
-    std::vector<std::vector<bool>> used(places.size());
-    for (std::size_t k = 0; k < places.size(); ++k) used[k].assign(places[k].size(), false);
-    std::vector<std::string> texts(levels.size());
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        char t[48];
-        std::snprintf(t, sizeof t, "%g h", levels[k]);
-        texts[k] = t;
-    }
     const LabelBox frame{{f.x0 + f.width / 2.0, f.y0 + f.height / 2.0}, f.width / 2.0, f.height / 2.0};
-    auto tryPlace = [&](std::size_t k, std::size_t i) {
-        const std::string& t = texts[k];
+    auto tryPlace = [&](const std::string& text, const Point& at) {
         // About 0.6 em a character, plus a little air, at 10 units.
-        const LabelBox box{places[k][i], 3.0 * static_cast<double>(t.size()) + 4.0, 7.0};
-        if (std::fabs(box.centre.x - frame.centre.x) > frame.half_width - box.half_width ||
-            std::fabs(box.centre.y - frame.centre.y) > frame.half_height - box.half_height) {
-            return false;
-        }
+        const LabelBox box{at, 3.0 * static_cast<double>(text.size()) + 4.0, 7.0};
+        if (!frame.holds(box)) return false;
         for (const LabelBox& b : taken) {
             if (b.overlaps(box)) return false;
         }
         taken.push_back(box);
-        used[k][i] = true;
-        TextShape l = label({box.centre.x, box.centre.y + 3.5}, t, 10.0, kAgeLine, TextAnchor::Middle);
+        TextShape l = label({box.centre.x, box.centre.y + 3.5}, text, 10.0, kAgeLine, TextAnchor::Middle);
         l.halo = true;
         layer.shapes.push_back(std::move(l));
         return true;
     };
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        for (std::size_t i = 0; i < places[k].size(); ++i) {
-            if (tryPlace(k, i)) break;
+    // The place each line's first label took (none: past its places).
+    std::vector<std::size_t> first(lines.size(), SIZE_MAX);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (std::size_t i = 0; i < lines[k].places.size(); ++i) {
+            if (tryPlace(lines[k].text, lines[k].places[i])) {
+                first[k] = i;
+                break;
+            }
         }
     }
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        for (std::size_t i = 0; i < places[k].size(); ++i) {
-            if (!used[k][i]) tryPlace(k, i);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (std::size_t i = 0; i < lines[k].places.size(); ++i) {
+            if (i != first[k]) tryPlace(lines[k].text, lines[k].places[i]);
         }
     }
 }
@@ -240,8 +252,7 @@ void addAgeLines(Layer& layer, const VisibilityMap& map, const Frame& f) {
         if (levels.size() > 200) break;  // a field of absurd ages: no more lines than this
     }
     const Stroke stroke{kAgeLine, 0.8, {}};
-    std::vector<std::vector<Point>> label_places;
-    std::vector<double> label_levels;
+    std::vector<AgeLineLabel> labels;
     for (ContourLine& line : contourLines(map.moon_age_hours, map.columns, map.rows, levels, kAgeLineMaxSquareSpanHours)) {
         std::vector<Point> pts;
         pts.reserve(line.points.size() + 1);
@@ -253,10 +264,11 @@ void addAgeLines(Layer& layer, const VisibilityMap& map, const Frame& f) {
         pts = simplifiedPolyline(pts, kAgeLineTolerance);
         PathShape p = polyline(pts, stroke);
         layer.shapes.push_back(std::move(p));
-        label_places.push_back(ageLabelPlaces(pts));
-        label_levels.push_back(line.level);
+        char text[48];
+        std::snprintf(text, sizeof text, "%g h", line.level);
+        labels.push_back({text, ageLabelPlaces(pts)});
     }
-    addAgeLabels(layer, f, label_places, label_levels);
+    addAgeLabels(layer, f, labels);
 }
 
 void addMarkers(Layer& layer, const VisibilityMap& map, const Frame& f) {

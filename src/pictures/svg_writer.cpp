@@ -1,6 +1,7 @@
 // The SVG writer of a Drawing.
 #include "pictures/svg_writer.h"
 
+#include "gazetteer/utf8_code_point.h"
 #include "pictures/file_replacement.h"
 
 #include <charconv>
@@ -165,26 +166,6 @@ void appendCircle(std::string& out, const CircleShape& c) {
     out += "/>\n";
 }
 
-// The length of the well-formed UTF-8 sequence at s[i], or 0.
-std::size_t utf8Length(const std::string& s, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    std::size_t n = 0;
-    unsigned min = 0, cp = 0;
-    if (c < 0x80) return 1;
-    if ((c & 0xe0) == 0xc0) { n = 2; cp = c & 0x1f; min = 0x80; }
-    else if ((c & 0xf0) == 0xe0) { n = 3; cp = c & 0x0f; min = 0x800; }
-    else if ((c & 0xf8) == 0xf0) { n = 4; cp = c & 0x07; min = 0x10000; }
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) return 0;
-        cp = (cp << 6) | (byte(i + k) & 0x3f);
-    }
-    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff) || cp == 0xfffe || cp == 0xffff) return 0;
-    return n;
-}
-
 }  // namespace
 
 std::string xmlEscaped(const std::string& text) {
@@ -192,8 +173,12 @@ std::string xmlEscaped(const std::string& text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = utf8Length(text, i);
-        if (n == 0 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r')) {
+        std::size_t n = 1;
+        // A byte outside a valid sequence decodes as 0, as NUL does: both
+        // are written '?', as every control but tab and the line ends is,
+        // and the two non-characters XML leaves out.
+        const char32_t cp = utf8CodePointAt(text, i, &n);
+        if ((cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0xFFFE || cp == 0xFFFF) {
             out += '?';
             ++i;
             continue;

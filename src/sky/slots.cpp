@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kDegPerHour = 15.0;
+
 void consoleWrite(const char* text) { conPuts(text); }
 
 }  // namespace
@@ -41,7 +43,6 @@ double hoursBetweenSlotDates(const Time2& from, const Time2& to) {
 }
 
 double geocentricAltitudeDeg(const Time2& s, double lst_deg, double lat_deg) {
-    constexpr double kDegPerHour = 15.0;
     const double dec = geocentricDecDeg(s) * kRadPerDeg;
     const double hour_angle = (lst_deg - kDegPerHour * geocentricRaHours(s)) * kRadPerDeg;
     const double phi = lat_deg * kRadPerDeg;
@@ -55,7 +56,6 @@ namespace {
 
 // Apparent geocentric ecliptic longitude of a slot's place, degrees.
 double eclipticLongitudeDeg(const Time2& s, const Obliquity& eps) {
-    constexpr double kDegPerHour = 15.0;
     const double ra = kDegPerHour * geocentricRaHours(s) * kRadPerDeg;
     const double dec = geocentricDecDeg(s) * kRadPerDeg;
     return std::atan2(std::sin(ra) * eps.cos + std::tan(dec) * eps.sin, std::cos(ra)) * kDegPerRad;

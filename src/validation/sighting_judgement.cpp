@@ -22,6 +22,12 @@ struct Candidate {
     double sunset_jd;
 };
 
+// The instant an evening is matched at: its best time, its sunset when
+// passed over.
+double matchedInstantJd(const LocalEvening& e, EveningOutcome outcome) {
+    return outcome == EveningOutcome::PassedOver ? e.sunset_jd : e.best_jd;
+}
+
 Candidate examine(Sky& sky, const Observer& observer, const LocalDate& date) {
     Candidate c{};
     c.evening = localEvening(sky, observer, date);
@@ -29,7 +35,7 @@ Candidate examine(Sky& sky, const Observer& observer, const LocalDate& date) {
     c.sunset_jd = c.evening.sunset_jd;
     const bool at_sunset = c.outcome == EveningOutcome::PassedOver;
     c.arcl_geo = at_sunset ? c.evening.at_sunset.arcl_geo_deg : c.evening.at_best.arcl_geo_deg;
-    c.best_jd = at_sunset ? c.sunset_jd : c.evening.best_jd;
+    c.best_jd = matchedInstantJd(c.evening, c.outcome);
     return c;
 }
 
@@ -80,7 +86,7 @@ SightingJudgement judgeSighting(Sky& sky, const Sighting& row) {
     const PlaceEvening p = judgePlaceEvening(sky, observer, dayAfter(date, best));
     j.outcome = p.outcome;
     j.state = p.evening.state;
-    j.best_jd = p.outcome == EveningOutcome::PassedOver ? p.evening.sunset_jd : p.evening.best_jd;
+    j.best_jd = matchedInstantJd(p.evening, p.outcome);
     j.measured = p.measured;
     j.evening = p.values;
     std::copy(std::begin(p.verdicts), std::end(p.verdicts), std::begin(j.verdicts));

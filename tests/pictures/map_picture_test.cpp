@@ -7,18 +7,12 @@
 #include <utility>
 
 #include "pictures/land_outlines.h"
+#include "pictures/layer_named.h"
 #include "pictures/map_picture.h"
 #include "pictures/svg_writer.h"
 #include "pictures/synthetic_pictures.h"
 
 namespace {
-
-const Layer* layerNamed(const Drawing& d, const std::string& id) {
-    for (const Layer& l : d.layers) {
-        if (l.id == id) return &l;
-    }
-    return nullptr;
-}
 
 std::vector<std::string> textsOf(const Layer& layer) {
     std::vector<std::string> out;

@@ -9,17 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "pictures/layer_named.h"
 #include "pictures/sky_picture.h"
 #include "pictures/synthetic_pictures.h"
 
 namespace {
-
-const Layer* layerNamed(const Drawing& d, const std::string& id) {
-    for (const Layer& l : d.layers) {
-        if (l.id == id) return &l;
-    }
-    return nullptr;
-}
 
 // A 27-minute track (Sydney, 20 March 2026): the moonset lies 2 degrees
 // below and a little left of the Moon at the best time.
